@@ -1,0 +1,21 @@
+#include "app/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace corvane::app {
+
+QString applicationFolder()
+{
+    const QString home = qEnvironmentVariable("CORVANE_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QDir(home).absolutePath());
+    return QCoreApplication::applicationDirPath();
+}
+
+QString inApplicationFolder(const QString& name)
+{
+    return applicationFolder() + QLatin1Char('/') + name;
+}
+
+} // namespace corvane::app

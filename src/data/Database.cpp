@@ -1,0 +1,109 @@
+#include "data/Database.h"
+
+#include "data/DataError.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QSqlError>
+#include <QUrl>
+#include <QUuid>
+
+namespace corvane::data {
+
+namespace {
+QMap<QString, std::weak_ptr<Database>>& openFiles()
+{
+    static QMap<QString, std::weak_ptr<Database>> files;
+    return files;
+}
+} // namespace
+
+std::shared_ptr<Database> Database::open(const QString& path)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (auto existing = openFiles().value(key).lock())
+        return existing;
+    std::shared_ptr<Database> db(new Database(key));
+    openFiles().insert(key, db);
+    return db;
+}
+
+Database::Database(const QString& path)
+    : path_(path), connectionName_(QStringLiteral("corvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    if (!QFileInfo(path).isFile())
+        throw DataError(QStringLiteral("Could not find file '%1'.").arg(path));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    // mode=rw: SQLite opens the file for reading and writing but never
+    // creates it, even if it vanishes between the check above and here.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db_.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+    if (!db_.open()) {
+        const QString why = db_.lastError().text();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw DataError(QStringLiteral("Could not open '%1': %2").arg(path, why));
+    }
+    // WAL with synchronous=NORMAL: a commit does not wait for the disk, and
+    // nothing committed is lost when the program crashes.
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+Database::~Database()
+{
+    openFiles().remove(path_);
+    statements_.clear();
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QSqlQuery& Database::prepared(const QString& sql)
+{
+    auto it = statements_.find(sql);
+    if (it != statements_.end())
+        return *it;
+    QSqlQuery query(db_);
+    if (!query.prepare(sql))
+        throw DataError(query.lastError().text());
+    return *statements_.insert(sql, std::move(query));
+}
+
+void Database::exec(const QString& sql)
+{
+    QSqlQuery query(db_);
+    if (!query.exec(sql))
+        throw DataError(query.lastError().text());
+}
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    outer_ = db_.transactionDepth_ == 0;
+    if (outer_ && !db_.db_.transaction())
+        throw DataError(db_.db_.lastError().text());
+    ++db_.transactionDepth_;
+}
+
+Transaction::~Transaction()
+{
+    if (!done_) {
+        --db_.transactionDepth_;
+        if (outer_)
+            db_.db_.rollback();
+    }
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        return;
+    if (outer_ && !db_.db_.commit())
+        throw DataError(db_.db_.lastError().text());
+    done_ = true;
+    --db_.transactionDepth_;
+}
+
+} // namespace corvane::data

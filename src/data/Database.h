@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+
+namespace corvane::data {
+
+// One open SQLite database file. Controls bound to the same file share one
+// Database (and so one connection); it closes when the last of them goes.
+// Opening never creates a file: a missing file is an error.
+class Database {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The shared Database for this file, opened on first use.
+    static std::shared_ptr<Database> open(const QString& path);
+
+    const QString& path() const { return path_; }
+    QSqlDatabase& connection() { return db_; }
+
+    // A prepared statement for this SQL text, prepared once and reused.
+    QSqlQuery& prepared(const QString& sql);
+
+    // Runs one statement that takes no values and returns no rows.
+    void exec(const QString& sql);
+
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
+private:
+    explicit Database(const QString& path);
+    friend class Transaction;
+
+    QString path_;
+    QString connectionName_;
+    QSqlDatabase db_;
+    QHash<QString, QSqlQuery> statements_;
+    int transactionDepth_ = 0;
+};
+
+// Runs a group of writes as one transaction: committed by commit(), rolled
+// back when it goes out of scope without one. Nested transactions join the
+// outer one.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool outer_ = false;
+    bool done_ = false;
+};
+
+} // namespace corvane::data

@@ -1,0 +1,88 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace corvane::platform {
+
+namespace {
+Dialogs* current = nullptr;
+
+QString titleOr(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+
+ButtonSet buttonsFor(int style)
+{
+    switch (style & 7) {
+    case Msg::OKCancel: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok};
+    case Msg::AbortRetryIgnore: return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort};
+    case Msg::YesNoCancel: return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes};
+    case Msg::YesNo: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
+    case Msg::RetryCancel: return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry};
+    default: return {QMessageBox::Ok, QMessageBox::Ok};
+    }
+}
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & 0x70) {
+    case Msg::Critical: return QMessageBox::Critical;
+    case Msg::Question: return QMessageBox::Question;
+    case Msg::Exclamation: return QMessageBox::Warning;
+    case Msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int resultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return Msg::Cancel;
+    case QMessageBox::Abort: return Msg::Abort;
+    case QMessageBox::Retry: return Msg::Retry;
+    case QMessageBox::Ignore: return Msg::Ignore;
+    case QMessageBox::Yes: return Msg::Yes;
+    case QMessageBox::No: return Msg::No;
+    default: return Msg::OK;
+    }
+}
+} // namespace
+
+int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent)
+{
+    const ButtonSet set = buttonsFor(style);
+    QMessageBox box(iconFor(style), titleOr(title), prompt, set.buttons, parent);
+    box.setDefaultButton(set.defaultButton);
+    return resultOf(box.exec());
+}
+
+std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                           QWidget* parent)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+Dialogs& dialogs()
+{
+    static QtDialogs real;
+    return current ? *current : real;
+}
+
+void setDialogs(Dialogs* replacement)
+{
+    current = replacement;
+}
+
+} // namespace corvane::platform

@@ -1,0 +1,33 @@
+#include "platform/Random.h"
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace corvane::platform {
+
+namespace {
+Random* current = nullptr;
+}
+
+double SystemRandom::fraction()
+{
+    static std::mt19937_64 engine(
+        static_cast<std::mt19937_64::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const double r = std::generate_canonical<double, 53>(engine);
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0); // some library versions can return 1
+
+}
+
+Random& random()
+{
+    static SystemRandom real;
+    return current ? *current : real;
+}
+
+void setRandom(Random* replacement)
+{
+    current = replacement;
+}
+
+} // namespace corvane::platform
