@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 #include <QUrl>
 #include <QUuid>
 
@@ -48,6 +50,14 @@ Database::Database(const QString& path)
     // nothing committed is lost when the program crashes.
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+sqlite3* Database::handle() const
+{
+    const QVariant v = db_.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        throw DataError(QStringLiteral("The database connection has no SQLite handle."));
+    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 Database::~Database()

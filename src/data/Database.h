@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+struct sqlite3;
+
 namespace corvane::data {
 
 // One open SQLite database file. Controls bound to the same file share one
@@ -22,6 +24,9 @@ public:
 
     const QString& path() const { return path_; }
     QSqlDatabase& connection() { return db_; }
+    // The SQLite handle under the Qt connection, for reading whole tables
+    // without a QVariant round trip per cell.
+    sqlite3* handle() const;
 
     // A prepared statement for this SQL text, prepared once and reused.
     QSqlQuery& prepared(const QString& sql);

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace corvane::data {
 
@@ -15,6 +16,20 @@ const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or
 QString quoted(const QString& identifier)
 {
     return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QVariant cellValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    default: return QVariant();
+    }
 }
 
 void execOrThrow(QSqlQuery& q)
@@ -34,6 +49,7 @@ RecordSet::RecordSet(std::shared_ptr<Database> db, const TableDef& table) : db_(
         const QString name = info.value(1).toString();
         const QString type = info.value(2).toString().toUpper();
         index_.insert(name.toLower(), static_cast<int>(columns_.size()));
+        exactIndex_.insert(name, static_cast<int>(columns_.size()));
         columns_ << name;
         if (type.contains(QLatin1String("INT")))
             affinity_ << Affinity::Integer;
@@ -48,19 +64,25 @@ RecordSet::RecordSet(std::shared_ptr<Database> db, const TableDef& table) : db_(
     if (columns_.isEmpty())
         throw DataError(QStringLiteral("The table '%1' does not exist in '%2'.").arg(table.name, db_->path()));
 
-    QSqlQuery& q = db_->prepared(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
-                                     .arg(selectList(), quoted(table.name),
-                                          hasKey ? quoted(table.keyColumn) : QStringLiteral("rowid")));
-    q.setForwardOnly(true);
-    execOrThrow(q);
+    const QByteArray sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %3")
+                               .arg(selectList(), quoted(table.name),
+                                    hasKey ? quoted(table.keyColumn) : QStringLiteral("rowid"))
+                               .toUtf8();
+    sqlite3* handle = db_->handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
     const int n = static_cast<int>(columns_.size());
-    while (q.next()) {
-        Row row{q.value(0).toLongLong(), QVector<QVariant>(n)};
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row row{sqlite3_column_int64(stmt, 0), QVector<QVariant>(n)};
         for (int c = 0; c < n; ++c)
-            row.values[c] = q.value(c + 1);
+            row.values[c] = cellValue(stmt, c + 1);
         rows_.push_back(std::move(row));
     }
-    q.finish();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
     pos_ = 0;
 }
 
@@ -134,6 +156,9 @@ void RecordSet::MovePrevious()
 
 int RecordSet::column(const QString& name) const
 {
+    const auto exact = exactIndex_.constFind(name);
+    if (exact != exactIndex_.constEnd())
+        return *exact;
     const auto it = index_.constFind(name.toLower());
     if (it == index_.constEnd())
         throw DataError(QStringLiteral("Item not found in this collection: '%1'.").arg(name));

@@ -64,7 +64,8 @@ private:
     const TableDef* table_;
     QStringList columns_;
     QVector<Affinity> affinity_;
-    QHash<QString, int> index_; // lower-case name -> column
+    QHash<QString, int> exactIndex_; // name as stored -> column
+    QHash<QString, int> index_;      // lower-case name -> column
     std::vector<Row> rows_;
     qsizetype pos_ = 0;    // -1: before the first row; size: after the last
     bool deleted_ = false; // the current row was deleted; pos_ is the row after
