@@ -15,7 +15,7 @@
 
 namespace corvane::app {
 
-frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
+frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
 {
     setWindowTitle(kAppTitle);
     setObjectName(QStringLiteral("frmActivate"));
