@@ -1,20 +1,17 @@
 #include "platform/Clock.h"
 
-namespace corvane::platform {
+#include "platform/Seam.h"
 
-namespace {
-const Clock* current = nullptr;
-}
+namespace corvane::platform {
 
 const Clock& clock()
 {
-    static SystemClock real;
-    return current ? *current : real;
+    return Seam<const Clock, SystemClock>::get();
 }
 
 void setClock(const Clock* replacement)
 {
-    current = replacement;
+    Seam<const Clock, SystemClock>::set(replacement);
 }
 
 } // namespace corvane::platform

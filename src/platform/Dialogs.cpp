@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Seam.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -7,8 +9,6 @@
 namespace corvane::platform {
 
 namespace {
-Dialogs* current = nullptr;
-
 QString titleOr(const QString& title)
 {
     return title.isEmpty() ? QApplication::applicationName() : title;
@@ -76,13 +76,12 @@ std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString&
 
 Dialogs& dialogs()
 {
-    static QtDialogs real;
-    return current ? *current : real;
+    return Seam<Dialogs, QtDialogs>::get();
 }
 
 void setDialogs(Dialogs* replacement)
 {
-    current = replacement;
+    Seam<Dialogs, QtDialogs>::set(replacement);
 }
 
 } // namespace corvane::platform

@@ -1,14 +1,12 @@
 #include "platform/Random.h"
 
+#include "platform/Seam.h"
+
 #include <chrono>
 #include <cmath>
 #include <random>
 
 namespace corvane::platform {
-
-namespace {
-Random* current = nullptr;
-}
 
 double SystemRandom::fraction()
 {
@@ -21,13 +19,12 @@ double SystemRandom::fraction()
 
 Random& random()
 {
-    static SystemRandom real;
-    return current ? *current : real;
+    return Seam<Random, SystemRandom>::get();
 }
 
 void setRandom(Random* replacement)
 {
-    current = replacement;
+    Seam<Random, SystemRandom>::set(replacement);
 }
 
 } // namespace corvane::platform
