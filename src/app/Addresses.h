@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace corvane::app {
 
@@ -17,5 +18,13 @@ inline const QString kMakerBackgroundPage = QStringLiteral("http://www.brackwell
 inline const QString kSearchEngine = QStringLiteral("http://www.search.example/search");
 inline const QString kWebMailSignIn = QStringLiteral("http://login.webmail.example/login.srf");
 inline const QString kSocialSignIn = QStringLiteral("http://login.social.example/index.cfm");
+// The referrer the maker's pages are told.
+inline const QString kMakerReferrer = QStringLiteral("corvane-desktop");
+
+// The background page ("referrer" and "origin" Corvane_BG).
+QUrl makerBackgroundPage();
+// The update page for this program ("page", "page2", "page3", "referrer",
+// "origin").
+QUrl makerUpdatePage();
 
 } // namespace corvane::app

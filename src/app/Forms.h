@@ -4,20 +4,36 @@ namespace corvane::app {
 
 class frmActivate;
 class frmLogin;
+class frmBrowser;
 
 // The program's windows. Each is a single instance, created (loaded) on
-// first use and destroyed by unload.
+// first use and destroyed by unload. The first use of the log-in form and of
+// the main window also runs their Form_Load.
 struct Forms {
     static frmActivate& Activate();
     static frmLogin& Login();
+    static frmBrowser& Browser();
 
     static bool isActivateLoaded();
     static bool isLoginLoaded();
+    static bool isBrowserLoaded();
 
     static void unloadActivate();
     static void unloadLogin();
+    static void unloadBrowser();
 
-    // Unloads every window (the end of the program, or between tests).
+    // Unloads the log-in form from inside one of its own handlers: the next
+    // use loads it afresh, the old window goes when control returns to the
+    // event loop.
+    static void unloadLoginLater();
+
+    // The program ends: every window is hidden and the event loop is asked
+    // to return; the windows are unloaded after it has (unloadAll).
+    static void endProgram();
+    static bool programEnded();
+
+    // Unloads every window (the end of the program, or between tests) and
+    // forgets what was kept for this run only.
     static void unloadAll();
 };
 

@@ -72,7 +72,9 @@ bool frmActivate::Form_Load()
         hide();
         return false;
     }
-    Forms::Login().show();
+    frmLogin& login = Forms::Login(); // its load may end the program (a second start)
+    if (!Forms::programEnded())
+        login.show();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/Addresses.h"
 #include "app/Forms.h"
-#include "app/frmActivate.h"
+#include "app/Startup.h"
+#include "platform/InstanceLock.h"
 
 #include <QApplication>
 
@@ -11,11 +12,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(corvane::app::kAppTitle);
 
-    if (!corvane::app::Forms::Activate().Form_Load()) {
-        corvane::app::Forms::unloadAll();
-        return 1;
+    corvane::platform::InstanceLock lock;
+    using corvane::app::Start;
+    int status = 0;
+    switch (corvane::app::startProgram(QApplication::arguments(), lock)) {
+    case Start::Running: status = QApplication::exec(); break;
+    case Start::AlreadyRunning: break;
+    case Start::DatabaseMissing: status = 1; break;
     }
-    const int status = QApplication::exec();
     corvane::app::Forms::unloadAll();
     return status;
 }

@@ -1,0 +1,123 @@
+// The main window's load and its load timer's passes.
+#include "app/Addresses.h"
+#include "app/App.h"
+#include "app/AppPaths.h"
+#include "app/ErrorStyle.h"
+#include "app/Forms.h"
+#include "app/Useful.h"
+#include "app/frmActivate.h"
+#include "app/frmBrowser.h"
+#include "app/frmLogin.h"
+#include "data/Schema.h"
+#include "library/LibraryPart.h"
+#include "platform/Dialogs.h"
+#include "player/PlayerPart.h"
+#include "web/WebPart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace corvane::app {
+
+void frmBrowser::Form_Load()
+{
+    SettingsLoadedOnce = false;
+    SplashPending = true;
+    menus_.mnuLogout->setEnabled(Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users);
+    menus_.mnuExit->setEnabled(true);
+    bindDatabaseFiles();
+    mailbox_.cmdDummy->hide();
+    load_.LoadTicks = 0;
+    mailbox_.Text1.clear();
+    mailbox_.cmdDummy->setText(App::Command());
+    skipOnError([&] { mailbox_.cmdDummy_Click(); });
+    QApplication::processEvents();
+    ListMaybeChanged = true;
+    skipOnError([&] { web_->cmdFavs_Click(); });
+    currentbrowser = 0;
+    NoMouseOvers();
+    skipOnError([&] { player_->mnuQuickFade_Click(); });
+    StartedWithCommand = !App::Command().isEmpty();
+    load_.tmrLoad.start();
+    if (StartedWithCommand)
+        web_->showBackgroundPage();
+    // The data controls open when the load ends.
+    for (data::DataControl* dat : {&datSong, &datPlayList, &datFav, &datHistory})
+        if (!dat->DatabaseName().isEmpty())
+            skipOnError([&] { dat->Refresh(); });
+    connect(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete,
+            Qt::UniqueConnection);
+}
+
+// Each file that is there is bound; a missing one is reported and its
+// controls stay unbound.
+void frmBrowser::bindDatabaseFiles()
+{
+    struct Binding {
+        QString file;
+        QList<QPair<data::DataControl*, QString>> controls;
+    };
+    const Binding bindings[] = {
+        {data::kMediaFile, {{&datSong, QStringLiteral("tblSong")}, {&datPlayList, QStringLiteral("tblPlayList")}}},
+        {data::kFavsFile, {{&datFav, QStringLiteral("tblFavs")}}},
+        {data::kHistoryFile, {{&datHistory, QStringLiteral("tblHistory")}}},
+    };
+    for (const Binding& binding : bindings) {
+        const QString path = inApplicationFolder(binding.file);
+        if (!Useful::FileExists(path)) {
+            platform::MsgBox(QStringLiteral("File missing - ") + binding.file +
+                                 QStringLiteral("\nPlease re-install or download the file from '") + kMakerHomePage +
+                                 QLatin1Char('\''),
+                             platform::Msg::OKOnly, QStringLiteral("File missing"), this);
+            continue;
+        }
+        for (const auto& [dat, table] : binding.controls) {
+            dat->setDatabaseName(path);
+            dat->setRecordSource(QStringLiteral("SELECT * from ") + table);
+        }
+    }
+}
+
+// Rebuilds the lists and the address bar's history.
+void frmBrowser::reloadLists()
+{
+    library_->Command1();
+    Forms::Activate().setStatus(QStringLiteral("History files"));
+    QApplication::processEvents();
+    web_->PopulateHistory(QStringLiteral("Web"));
+}
+
+// After the timer has stopped: the settings (first pass only), the first
+// page, and on the first pass the splash in front of the disabled window.
+void frmBrowser::finishLoading()
+{
+    if (!SettingsLoadedOnce) {
+        SettingsLoadedOnce = true;
+        Forms::Activate().setStatus(QStringLiteral("Previous settings"));
+        QApplication::processEvents();
+        settings_.LoadSettings();
+    }
+    if (!web_->cmbAddress->currentText().trimmed().isEmpty()) {
+        Forms::Activate().setStatus(QStringLiteral("Initial pages"));
+        QApplication::processEvents();
+        web_->cmbAddress_KeyDown(13, 0);
+    }
+    web_->imgAddOver_Click();
+    web_->frmAdd_cmdCancel_Click();
+    if (SplashPending) {
+        setEnabled(false);
+        Forms::Activate().show();
+        Forms::Activate().raise();
+    }
+    SplashPending = false;
+    web_->CorrectTabs();
+}
+
+void frmBrowser::loadPassFailed()
+{
+    skipOnError([&] { web_->CorrectTabs(); });
+}
+
+} // namespace corvane::app

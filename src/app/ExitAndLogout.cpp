@@ -1,0 +1,76 @@
+// Ending the program and logging out.
+#include "app/ErrorStyle.h"
+#include "app/Forms.h"
+#include "app/frmActivate.h"
+#include "app/frmBrowser.h"
+#include "app/frmLogin.h"
+#include "platform/Dialogs.h"
+#include "player/MSN.h"
+#include "player/Media.h"
+#include "web/WebPart.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace corvane::app {
+
+bool frmBrowser::anyWebTabOpen() const
+{
+    for (const QLabel* tab : web_->tabtab)
+        if (!tab->isHidden())
+            return true;
+    return false;
+}
+
+void frmBrowser::closeEvent(QCloseEvent* event)
+{
+    int cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmBrowser::Form_QueryUnload(int& Cancel, int)
+{
+    LoggingOut = false;
+    if (anyWebTabOpen() &&
+        platform::MsgBox(QStringLiteral("You currently have web tabs open, are you sure you want to exit?"),
+                         platform::Msg::YesNo, QStringLiteral("Exit Corvane"), this) == platform::Msg::No) {
+        Cancel = 1;
+        return;
+    }
+    mainclose = true;
+    Media::MciCloseAll();
+    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
+                       QStringLiteral("Music"));
+    QApplication::processEvents();
+    settings_.SaveSettings(); // not logging out: saves and ends the program
+}
+
+void frmBrowser::mnuExit_Click()
+{
+    LoggingOut = false;
+    close(); // the close sequence
+}
+
+void frmBrowser::mnuLogout_Click()
+{
+    LoggingOut = true;
+    skipOnError([&] { settings_.SaveSettings(); });
+    if (anyWebTabOpen()) {
+        if (platform::MsgBox(QStringLiteral("You currently have web tabs open, are you sure you want to log out?"),
+                             platform::Msg::YesNo, QStringLiteral("Log Out Corvane"), this) == platform::Msg::No)
+            return; // still logged in, the settings saved
+        for (int i = 0; i < web_->tabtab.size(); ++i)
+            skipOnError([&] { web_->tabClose_Click(i); });
+    }
+    // Playback goes on while nobody is logged in.
+    Forms::Login().show();
+    Forms::Activate().hide();
+    hide();
+}
+
+} // namespace corvane::app

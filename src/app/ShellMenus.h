@@ -1,0 +1,24 @@
+#pragma once
+
+class QAction;
+
+namespace corvane::app {
+
+class frmBrowser;
+
+// The main window's menu entries of the shell: "Log Out", "Exit",
+// "Full Screen", "Preferences", "Sound Test", "Check for Updates", "About".
+class ShellMenus {
+public:
+    explicit ShellMenus(frmBrowser& window);
+
+    QAction* mnuLogout = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuFullScreen = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuSoundTest = nullptr;
+    QAction* mnuCheckUpdates = nullptr;
+    QAction* mnuAbout = nullptr;
+};
+
+} // namespace corvane::app

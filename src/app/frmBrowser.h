@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/CommandMailbox.h"
+#include "app/LoadTimer.h"
+#include "app/SettingsStore.h"
+#include "app/ShellMenus.h"
+#include "data/DataControl.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace corvane::web {
+class WebPart;
+}
+namespace corvane::player {
+class PlayerPart;
+}
+namespace corvane::library {
+class LibraryPart;
+}
+
+namespace corvane::app {
+
+// The main window. This class is its shell: load, the load timer, activation,
+// exit, log-out, full screen and the shell's menu entries. The browser, the
+// player and the media library are parts of their own that the window holds.
+class frmBrowser : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmBrowser(QWidget* parent = nullptr);
+    ~frmBrowser() override;
+
+    void Form_Load();
+    void Form_Activate();
+    // The close sequence: asks about open web tabs (Cancel = 1 keeps the
+    // window), then saves the settings and ends the program.
+    void Form_QueryUnload(int& Cancel, int UnloadMode);
+
+    // The load timer's pass (tmrLoad, every 100 ms while enabled).
+    void tmrLoad_Timer() { load_.tmrLoad_Timer(); }
+    QTimer& tmrLoad() { return load_.tmrLoad; }
+    int LoadTicks() const { return load_.LoadTicks; }
+
+    void mnuExit_Click();
+    void mnuLogout_Click();
+    void mnuFullScreen_Click();
+    void mnuPreferences_Click();
+    void mnuAbout_Click();
+    void mnuSoundTest_Click();
+    void mnuCheckUpdates_Click();
+
+    // Hides every hover image of the skin (done with the skin buttons).
+    void NoMouseOvers();
+
+    web::WebPart& web() { return *web_; }
+    player::PlayerPart& player() { return *player_; }
+    library::LibraryPart& library() { return *library_; }
+    SettingsStore& settings() { return settings_; }
+    ShellMenus& menus() { return menus_; }
+    CommandMailbox& mailbox() { return mailbox_; }
+
+    // Public variables.
+    bool LoggedIn = false;
+    bool mainclose = false;
+    int currentbrowser = 0;
+    bool ListMaybeChanged = false;
+
+    // The program was started with a command line.
+    bool StartedWithCommand = false;
+    // Log-out in progress: the settings save must not unload the windows.
+    bool LoggingOut = false;
+
+    data::DataControl datSong;
+    data::DataControl datPlayList;
+    data::DataControl datFav;
+    data::DataControl datHistory;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bindDatabaseFiles();
+    void splashComplete();
+    bool anyWebTabOpen() const;
+    // The load timer's steps.
+    void reloadLists();
+    void finishLoading();
+    void loadPassFailed();
+
+    std::unique_ptr<web::WebPart> web_;
+    std::unique_ptr<player::PlayerPart> player_;
+    std::unique_ptr<library::LibraryPart> library_;
+    SettingsStore settings_;
+    ShellMenus menus_;
+    CommandMailbox mailbox_;
+    LoadTimer load_;
+    bool SettingsLoadedOnce = false;
+    bool SplashPending = true;
+};
+
+} // namespace corvane::app

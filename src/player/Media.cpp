@@ -1,0 +1,10 @@
+#include "player/Media.h"
+
+namespace corvane::Media {
+
+QString MciCloseAll()
+{
+    return QString();
+}
+
+} // namespace corvane::Media
