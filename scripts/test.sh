@@ -15,5 +15,11 @@ export QT_QPA_PLATFORM=offscreen
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 unset DISPLAY WAYLAND_DISPLAY
 
+# The users' site passwords go to the desktop's secret store: the tests get
+# a session bus of their own with a keyring, unlocked, in the throwaway HOME.
+export CORVANE_TEST_SECRET_SERVICE=1
 cd "$root/build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+exec dbus-run-session -- sh -c '
+  printf %s throwaway-keyring-password |
+    gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+  exec ctest --output-on-failure --parallel "$(nproc)" "$@"' sh "$@"

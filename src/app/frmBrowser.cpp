@@ -43,7 +43,9 @@ frmBrowser::~frmBrowser() = default;
 
 bool frmBrowser::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Only a window on the screen becomes active; the platform may report
+    // the activation of one that has just been hidden.
+    if (event->type() == QEvent::WindowActivate && isVisible())
         Form_Activate();
     return QMainWindow::event(event);
 }

@@ -1,0 +1,350 @@
+#include "app/Addresses.h"
+#include "app/App.h"
+#include "app/Forms.h"
+#include "app/LoadTimer.h"
+#include "app/Startup.h"
+#include "app/frmActivate.h"
+#include "app/frmBrowser.h"
+#include "app/frmLogin.h"
+#include "data/DataError.h"
+#include "platform/InstanceLock.h"
+#include "support/FakeDialogs.h"
+#include "support/LoginSupport.h"
+#include "support/TempProgramFolder.h"
+#include "web/WebPart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using app::Forms;
+using platform::Msg::No;
+using platform::Msg::Yes;
+
+namespace {
+
+const QString kExitQuestion = "You currently have web tabs open, are you sure you want to exit?";
+const QString kLogOutQuestion = "You currently have web tabs open, are you sure you want to log out?";
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    test::FakeDialogs dialogs;
+    test::MemorySecrets secrets;
+
+    void TearDown() override
+    {
+        Forms::unloadAll();
+        app::App::setCommand(QString());
+    }
+
+    // Starts the program, creates "Ann" and logs her in: the main window is
+    // loaded hidden behind the splash.
+    app::frmBrowser& logInAnn()
+    {
+        EXPECT_TRUE(Forms::Activate().Form_Load());
+        app::frmLogin& login = Forms::Login();
+        test::runLoginTimer(login);
+        test::createUser(login, "Ann", "pa");
+        test::logIn(login, "Ann", "pa");
+        EXPECT_TRUE(Forms::isBrowserLoaded());
+        return Forms::Browser();
+    }
+
+    // ... and runs the loading until the main window is shown.
+    app::frmBrowser& showMainWindow()
+    {
+        app::frmBrowser& main = logInAnn();
+        test::runLoadTimer(main);
+        test::runSplash(Forms::Activate());
+        EXPECT_TRUE(main.isVisible());
+        QApplication::processEvents(); // the window becomes the active one
+        return main;
+    }
+
+    static void openWebTab(app::frmBrowser& main)
+    {
+        auto* tab = new QLabel(&main);
+        main.web().tabtab << tab;
+        tab->show();
+    }
+};
+
+TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
+{
+    for (const char* record14 : {"True", "False"}) {
+        SCOPED_TRACE(record14);
+        test::TempProgramFolder own;
+        test::setSettingsRow(own.file("dbHistory.mdb"), 14, QString(record14));
+        app::frmBrowser& main = logInAnn();
+        app::frmActivate& splash = Forms::Activate();
+        EXPECT_EQ(main.windowTitle(), "Corvane - Music Player");
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(Forms::Login().isVisible());
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_TRUE(splash.Timer1.isActive());
+        EXPECT_TRUE(main.tmrLoad().isActive());
+        EXPECT_EQ(main.menus().mnuLogout->isEnabled(), QString(record14) == "True");
+        EXPECT_TRUE(main.menus().mnuExit->isEnabled());
+        EXPECT_TRUE(main.ListMaybeChanged);
+        EXPECT_FALSE(main.StartedWithCommand);
+        EXPECT_EQ(main.datSong.DatabaseName(), own.file("dbMedia.mdb"));
+        EXPECT_TRUE(main.datHistory.isOpen());
+
+        test::runLoadTimer(main);
+        EXPECT_FALSE(main.tmrLoad().isActive()) << "one pass, then the timer stops";
+        EXPECT_FALSE(main.isEnabled()) << "disabled behind the splash";
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_TRUE(splash.isVisible());
+        EXPECT_EQ(splash.status(), "Previous settings") << "no initial page: no \"Initial pages\"";
+
+        test::runSplash(splash);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_TRUE(main.menus().mnuLogout->isEnabled());
+        EXPECT_TRUE(main.menus().mnuExit->isEnabled());
+        EXPECT_GE(main.width(), 9225 / 15);
+        EXPECT_GE(main.height(), 7590 / 15);
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, LaterLoadPassesNeitherShowTheSplashNorStopForGood)
+{
+    app::frmBrowser& main = showMainWindow();
+    main.tmrLoad().start(); // as the library does after a change
+    test::runLoadTimer(main);
+    EXPECT_FALSE(main.tmrLoad().isActive());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(Forms::Activate().isVisible());
+}
+
+TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
+{
+    struct Case {
+        const char* what;
+        bool tabOpen;
+        bool closeBox; // the window's close box instead of "Exit"
+        QList<int> answers;
+        bool ends;
+    } cases[] = {
+        {"no tab", false, false, {}, true},
+        {"a tab, Yes", true, false, {Yes}, true},
+        {"a tab, No", true, false, {No}, false},
+        {"close box, a tab, No", true, true, {No}, false},
+        {"close box, no tab", false, true, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        dialogs.shown.clear();
+        dialogs.answers = QQueue<int>(c.answers);
+        app::frmBrowser& main = showMainWindow();
+        if (c.tabOpen)
+            openWebTab(main);
+        if (c.closeBox)
+            main.close();
+        else
+            main.mnuExit_Click();
+        if (c.tabOpen) {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.shown[0].prompt, kExitQuestion);
+            EXPECT_EQ(dialogs.shown[0].title, "Exit Corvane");
+            EXPECT_EQ(dialogs.shown[0].style, platform::Msg::YesNo);
+        } else {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+        }
+        EXPECT_EQ(Forms::programEnded(), c.ends);
+        EXPECT_EQ(main.mainclose, c.ends);
+        EXPECT_EQ(main.isVisible(), !c.ends);
+        EXPECT_FALSE(main.LoggingOut);
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, LogOutAndLogInAgain)
+{
+    struct Case {
+        const char* what;
+        bool tabOpen;
+        QList<int> answers;
+        bool logsOut;
+    } cases[] = {
+        {"no tab", false, {}, true},
+        {"a tab, Yes", true, {Yes}, true},
+        {"a tab, No", true, {No}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        dialogs.shown.clear();
+        dialogs.answers = QQueue<int>(c.answers);
+        app::frmBrowser& main = showMainWindow();
+        if (c.tabOpen)
+            openWebTab(main);
+        main.mnuLogout_Click();
+        EXPECT_TRUE(main.LoggingOut);
+        EXPECT_FALSE(Forms::programEnded()) << "logging out saves without ending";
+        if (c.tabOpen) {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.shown[0].prompt, kLogOutQuestion);
+            EXPECT_EQ(dialogs.shown[0].title, "Log Out Corvane");
+        }
+        EXPECT_EQ(main.isVisible(), !c.logsOut);
+        EXPECT_EQ(Forms::Login().isVisible(), c.logsOut);
+        EXPECT_FALSE(Forms::Activate().isVisible());
+        if (!c.logsOut) {
+            Forms::unloadAll();
+            continue;
+        }
+        // The next log-in is a new one: the splash is full, so its first
+        // tick shows the window, whose activation loads Ann's settings.
+        test::logIn(Forms::Login(), "Ann", "pa");
+        EXPECT_TRUE(Forms::Login().NewLogin);
+        Forms::Activate().Timer1_Timer();
+        EXPECT_FALSE(Forms::Activate().Timer1.isActive());
+        EXPECT_TRUE(main.isVisible());
+        main.Form_Activate();
+        EXPECT_FALSE(Forms::Login().NewLogin);
+        EXPECT_FALSE(main.mainclose);
+        Forms::unloadAll();
+    }
+}
+
+// The log-in form is loaded afresh after its unload; the log-in made there
+// still counts as a new one.
+TEST_F(MainWindowTest, TheFirstLogInIsTheFirstOfTheWholeRun)
+{
+    app::frmBrowser& main = showMainWindow();
+    EXPECT_FALSE(Forms::Login().NewLogin);
+    openWebTab(main);
+    dialogs.answers = QQueue<int>({No, Yes});
+    Forms::Login().close(); // asks about the tabs; No keeps the main window
+    EXPECT_FALSE(Forms::isLoginLoaded());
+    EXPECT_TRUE(main.isVisible());
+    main.mnuLogout_Click(); // Yes
+    ASSERT_TRUE(Forms::isLoginLoaded());
+    app::frmLogin& fresh = Forms::Login();
+    EXPECT_TRUE(fresh.isVisible());
+    test::runLoginTimer(fresh);
+    test::logIn(fresh, "Ann", "pa");
+    EXPECT_TRUE(fresh.NewLogin);
+    EXPECT_EQ(dialogs.shown.size(), 2);
+}
+
+TEST_F(MainWindowTest, EachMissingDatabaseFileIsReportedAndTheLoadGoesOn)
+{
+    struct Case {
+        const char* file;
+        QList<data::DataControl*> (*unbound)(app::frmBrowser&);
+    } cases[] = {
+        {"dbMedia.mdb", [](app::frmBrowser& w) { return QList<data::DataControl*>{&w.datSong, &w.datPlayList}; }},
+        {"dbFavs.mdb", [](app::frmBrowser& w) { return QList<data::DataControl*>{&w.datFav}; }},
+        {"dbHistory.mdb", [](app::frmBrowser& w) { return QList<data::DataControl*>{&w.datHistory}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempProgramFolder own;
+        own.remove(c.file);
+        dialogs.shown.clear();
+        app::frmBrowser& main = Forms::Browser(); // as a log-in loads it
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].title, "File missing");
+        EXPECT_EQ(dialogs.shown[0].style, platform::Msg::OKOnly);
+        EXPECT_EQ(dialogs.shown[0].prompt, QString("File missing - ") + c.file +
+                                               "\nPlease re-install or download the file from '" +
+                                               app::kMakerHomePage + "'");
+        const auto unbound = c.unbound(main);
+        for (data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
+            EXPECT_EQ(dat->isOpen(), !unbound.contains(dat));
+        EXPECT_TRUE(main.tmrLoad().isActive());
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, AStartWithACommandLineAsksForTheBackgroundPage)
+{
+    for (const QString& command : {QString(), QString("http://www.example.com/")}) {
+        SCOPED_TRACE(command.toStdString());
+        app::App::setCommand(command);
+        app::frmBrowser& main = Forms::Browser();
+        EXPECT_EQ(main.StartedWithCommand, !command.isEmpty());
+        EXPECT_EQ(main.web().BrowserBG->url(), command.isEmpty() ? QUrl() : app::makerBackgroundPage());
+        Forms::unloadAll();
+    }
+}
+
+TEST_F(MainWindowTest, FullScreenMaximises)
+{
+    app::frmBrowser& main = showMainWindow();
+    for (auto start : {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized}) {
+        main.setWindowState(start);
+        main.mnuFullScreen_Click();
+        EXPECT_EQ(main.windowState(), Qt::WindowMaximized) << start;
+        EXPECT_TRUE(main.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, ASecondStartEndsAtOnceWhileTheFirstRuns)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.tryLock());
+
+    platform::InstanceLock second;
+    testing::internal::CaptureStderr();
+    const app::Start started = app::startProgram({"corvane", "http://www.example.com/"}, second);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(started, app::Start::AlreadyRunning);
+    EXPECT_NE(said.find("Corvane is already running."), std::string::npos) << said;
+    EXPECT_FALSE(Forms::isBrowserLoaded());
+    ASSERT_TRUE(Forms::isLoginLoaded());
+    EXPECT_FALSE(Forms::Login().isVisible());
+    EXPECT_FALSE(Forms::Login().tmrLoad.isActive()) << "no users are loaded";
+    EXPECT_FALSE(Forms::Activate().isVisible());
+    EXPECT_TRUE(first.tryLock()) << "the first copy keeps its lock";
+}
+
+TEST(LoadTimer, APassThatKeepsFailingIsRetriedAFewTimesThenLoadingGoesOn)
+{
+    struct Case {
+        int failures; // of the reload, in a row
+        int reloads, finishes, faileds;
+    } cases[] = {
+        {0, 1, 1, 0},
+        {1, 2, 1, 1},
+        {app::LoadTimer::kRetries, app::LoadTimer::kRetries + 1, 1, app::LoadTimer::kRetries},
+        {1000, app::LoadTimer::kRetries + 1, 1, app::LoadTimer::kRetries},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failures);
+        int reloads = 0, finishes = 0, faileds = 0;
+        app::LoadTimer timer({[&] {
+                                  if (++reloads <= c.failures)
+                                      throw data::DataError("Could not find file 'dbMedia.mdb'.");
+                              },
+                              [&] { ++finishes; }, [&] { ++faileds; }});
+        timer.tmrLoad.start();
+        int ticks = 0;
+        while (timer.tmrLoad.isActive() && ticks < 1000) {
+            timer.tmrLoad_Timer();
+            ++ticks;
+        }
+        EXPECT_FALSE(timer.tmrLoad.isActive());
+        EXPECT_EQ(reloads, c.reloads);
+        EXPECT_EQ(finishes, c.finishes);
+        EXPECT_EQ(faileds, c.faileds);
+        EXPECT_EQ(ticks, 5 * c.reloads) << "a pass every five ticks";
+        EXPECT_EQ(timer.LoadTicks, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/SecretStore.h"
+
+#include <QHash>
+#include <QList>
+#include <optional>
+#include <QString>
+
+namespace corvane::app {
+class frmLogin;
+class frmActivate;
+class frmBrowser;
+} // namespace corvane::app
+
+namespace corvane::test {
+
+// A tblLogin row as a test writes it straight into the file. `Password` is
+// stored as given: a hash for a row of this program, the password itself
+// for a row of an older file.
+struct LoginRow {
+    LoginRow(const QString& name, const QString& password, const QString& remember = QStringLiteral("False"),
+             const QString& automatic = QStringLiteral("False"), const QHash<QString, QString>& siteColumns = {})
+        : UserName(name), Password(password), RememberMe(remember), AutoLogin(automatic), sites(siteColumns)
+    {
+    }
+    QString UserName;
+    QString Password;
+    QString RememberMe;
+    QString AutoLogin;
+    QHash<QString, QString> sites; // MySpaceE, MySpaceP, ... as stored
+};
+
+void addLoginRow(const QString& loginFile, const LoginRow& row);
+// Every row, every column as text, in table order.
+QList<QHash<QString, QString>> loginRows(const QString& loginFile);
+// The bytes of the file and of its write-ahead log.
+QByteArray fileBytes(const QString& databaseFile);
+// Sets the HistoryText of a settings row, or removes the row (nullopt).
+void setSettingsRow(const QString& historyFile, int id, const std::optional<QString>& text);
+
+// Runs the log-in form's start-up timer until it stops.
+void runLoginTimer(app::frmLogin& login);
+// Creates a user with the wizard: "New User", page 1, "Next >", page 2,
+// "Finish". `sites` holds the page-2 boxes by name (txtMySpaceE, ...).
+void createUser(app::frmLogin& login, const QString& name, const QString& password,
+                const QHash<QString, QString>& sites = {});
+// Types a name and password and clicks "Login".
+void logIn(app::frmLogin& login, const QString& name, const QString& password, bool remember = false,
+           bool automatic = false);
+// Runs the main window's load timer until it stops.
+void runLoadTimer(app::frmBrowser& main);
+// Runs the splash's progress timer until it stops.
+void runSplash(app::frmActivate& splash);
+
+// Puts an in-memory secret store in place for its lifetime.
+class MemorySecrets : public platform::MemorySecretStore {
+public:
+    MemorySecrets() { platform::setSecretStore(this); }
+    ~MemorySecrets() override { platform::setSecretStore(nullptr); }
+};
+
+} // namespace corvane::test
