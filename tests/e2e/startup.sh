@@ -8,6 +8,8 @@ work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 export QTWEBENGINE_DISABLE_SANDBOX=1
 unset QT_QPA_PLATFORM
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime" # a running copy of its own
 
 # Waits up to $2 seconds for a top-level window titled exactly $1.
 wait_for_window() {

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Creates a user with the wizard and logs in, in the built program under the
+# X server xvfb-run gives us, and watches the windows from outside; checks
+# that a second start ends at once, and that no password reached the disk.
+#   login.sh PROGRAM-FOLDER LOGIN-DRIVER
+# Needs the session keyring scripts/test.sh starts; skipped without it.
+set -u
+[ -n "${CORVANE_TEST_SECRET_SERVICE:-}" ] || { echo "skipped: no secret service"; exit 77; }
+program_folder=$1
+driver=$2
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+export QTWEBENGINE_DISABLE_SANDBOX=1
+unset QT_QPA_PLATFORM
+mkdir -m 0700 "$work/runtime" "$work/marks"
+export XDG_RUNTIME_DIR="$work/runtime" # a running copy of its own
+cp -r "$program_folder" "$work/folder"
+export CORVANE_HOME="$work/folder"
+
+fail() { echo "FAIL: $*"; cat "$work/driver.log"; exit 1; }
+
+# Waits up to $2 seconds for the shell test $1 to hold.
+wait_until() {
+  for _ in $(seq 1 $(( $2 * 5 ))); do
+    eval "$1" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+window() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
+
+user=e2e-user-$$
+password=e2e-login-password-$$
+site_password=e2e-site-password-$$
+"$driver" "$work/marks" "$user" "$password" "$site_password" >"$work/driver.log" 2>&1 &
+pid=$!
+
+wait_until 'window Login' 30 || fail "no Login window"
+echo "ok: Login window"
+wait_until '[ -e "$work/marks/shown" ] && window "Corvane - Music Player"' 60 ||
+  fail "no Corvane - Music Player window after creating a user and logging in"
+echo "ok: Corvane - Music Player window after the wizard and the log-in"
+
+# A second start while the first runs: it says so and ends at once.
+timeout 20 "$program_folder/corvane" >"$work/second.log" 2>&1
+status=$?
+[ $status -ne 124 ] || fail "the second start did not end"
+grep -q "Corvane is already running." "$work/second.log" || { cat "$work/second.log"; fail "no word from the second start"; }
+kill -0 $pid 2>/dev/null || fail "the first copy ended"
+echo "ok: a second start ends while the first runs"
+
+touch "$work/marks/log-out"
+wait_until '[ -e "$work/marks/shown-again" ]' 60 || fail "no main window after logging out and in again"
+window "Corvane - Music Player" || fail "the main window is not on the screen after logging in again"
+echo "ok: logged out and in again"
+
+touch "$work/marks/exit"
+wait_until '! kill -0 $pid 2>/dev/null' 30 || fail "the program did not end at Exit"
+wait $pid
+status=$?
+pid=
+[ $status -eq 0 ] || fail "the program ended with $status"
+echo "ok: Exit ends the program"
+
+for secret in "$password" "$site_password"; do
+  if cat "$work/folder"/dbLogin.mdb* | grep -a -q -F "$secret"; then fail "a password in the login file"; fi
+done
+cat "$work/folder"/dbLogin.mdb* | grep -a -q -F "$user" || fail "no user in the login file"
+echo "ok: no password in the login file"
