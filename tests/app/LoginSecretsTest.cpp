@@ -38,15 +38,7 @@ protected:
         return QString::fromLatin1(stem) + "-" + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     }
 
-    app::frmLogin& start()
-    {
-        EXPECT_TRUE(Forms::Activate().Form_Load());
-        app::frmLogin& login = Forms::Login();
-        test::runLoginTimer(login);
-        return login;
-    }
 
-    static bool loggedIn() { return Forms::isBrowserLoaded() && Forms::Browser().LoggedIn; }
 };
 
 TEST_F(LoginSecretsTest, NoPasswordIsWrittenToTheLoginFile)
@@ -58,10 +50,10 @@ TEST_F(LoginSecretsTest, NoPasswordIsWrittenToTheLoginFile)
         {"txtHotmailE", "ann@mail.example"},   {"txtHotmailP", unique("mail-password")},
         {"txtFacebookE", "ann@face.example"},  {"txtFacebookP", unique("face-password")},
     };
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     test::createUser(login, name, password, sites);
     test::logIn(login, name, password, true, true);
-    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(test::loggedIn());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "the store took the passwords";
 
     // The site passwords came back from the store.
@@ -86,8 +78,8 @@ TEST_F(LoginSecretsTest, AnOlderPlainTextRowLogsInOnceAndIsThenAHash)
                                     {{"MySpaceE", "old@social.example "}, {"MySpaceP", sitePassword + " "}}});
     ASSERT_TRUE(test::fileBytes(loginFile()).contains(password.toUtf8()));
 
-    test::logIn(start(), name, password);
-    ASSERT_TRUE(loggedIn());
+    test::logIn(test::startAtLogin(), name, password);
+    ASSERT_TRUE(test::loggedIn());
     EXPECT_EQ(Forms::Login().MySpaceE, "old@social.example");
     EXPECT_EQ(Forms::Login().MySpaceP, sitePassword);
 
@@ -100,11 +92,11 @@ TEST_F(LoginSecretsTest, AnOlderPlainTextRowLogsInOnceAndIsThenAHash)
 
     // A fresh run: the hash takes the same password and no other.
     Forms::unloadAll();
-    app::frmLogin& again = start();
+    app::frmLogin& again = test::startAtLogin();
     test::logIn(again, name, password.toUpper());
-    EXPECT_FALSE(loggedIn());
+    EXPECT_FALSE(test::loggedIn());
     test::logIn(again, name, password);
-    EXPECT_TRUE(loggedIn());
+    EXPECT_TRUE(test::loggedIn());
     EXPECT_EQ(again.MySpaceP, sitePassword);
 }
 

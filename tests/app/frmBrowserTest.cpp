@@ -47,9 +47,7 @@ protected:
     // loaded hidden behind the splash.
     app::frmBrowser& logInAnn()
     {
-        EXPECT_TRUE(Forms::Activate().Form_Load());
-        app::frmLogin& login = Forms::Login();
-        test::runLoginTimer(login);
+        app::frmLogin& login = test::startAtLogin();
         test::createUser(login, "Ann", "pa");
         test::logIn(login, "Ann", "pa");
         EXPECT_TRUE(Forms::isBrowserLoaded());
@@ -72,6 +70,18 @@ protected:
         auto* tab = new QLabel(&main);
         main.web().tabtab << tab;
         tab->show();
+    }
+
+    // The main window on the screen, with a web tab open or not, and the
+    // answers the next message boxes get.
+    app::frmBrowser& showMainWindow(bool tabOpen, const QList<int>& answers)
+    {
+        dialogs.shown.clear();
+        dialogs.answers = QQueue<int>(answers);
+        app::frmBrowser& main = showMainWindow();
+        if (tabOpen)
+            openWebTab(main);
+        return main;
     }
 };
 
@@ -144,11 +154,7 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempProgramFolder own;
-        dialogs.shown.clear();
-        dialogs.answers = QQueue<int>(c.answers);
-        app::frmBrowser& main = showMainWindow();
-        if (c.tabOpen)
-            openWebTab(main);
+        app::frmBrowser& main = showMainWindow(c.tabOpen, c.answers);
         if (c.closeBox)
             main.close();
         else
@@ -184,11 +190,7 @@ TEST_F(MainWindowTest, LogOutAndLogInAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::TempProgramFolder own;
-        dialogs.shown.clear();
-        dialogs.answers = QQueue<int>(c.answers);
-        app::frmBrowser& main = showMainWindow();
-        if (c.tabOpen)
-            openWebTab(main);
+        app::frmBrowser& main = showMainWindow(c.tabOpen, c.answers);
         main.mnuLogout_Click();
         EXPECT_TRUE(main.LoggingOut);
         EXPECT_FALSE(Forms::programEnded()) << "logging out saves without ending";

@@ -33,16 +33,7 @@ protected:
 
     QString loginFile() const { return folder.file("dbLogin.mdb"); }
 
-    // The start as the program makes it: splash, log-in form, its timer.
-    app::frmLogin& start()
-    {
-        EXPECT_TRUE(Forms::Activate().Form_Load());
-        app::frmLogin& login = Forms::Login();
-        test::runLoginTimer(login);
-        return login;
-    }
 
-    static bool loggedIn() { return Forms::isBrowserLoaded() && Forms::Browser().LoggedIn; }
 
     QStringList prompts() const
     {
@@ -84,14 +75,14 @@ TEST_F(LoginTest, LogInAttempts)
         for (const QString& user : c.users)
             test::addLoginRow(own.file("dbLogin.mdb"), {user, app::PasswordHash::hash("pw-" + user), "False", "False", {}});
         dialogs.shown.clear();
-        app::frmLogin& login = start();
+        app::frmLogin& login = test::startAtLogin();
         EXPECT_EQ(login.cmbUser->count(), c.users.size());
         for (const auto& attempt : c.attempts) {
             const auto before = dialogs.shown.size();
             test::logIn(login, attempt.user, attempt.password);
             if (attempt.message.isEmpty()) {
                 EXPECT_EQ(dialogs.shown.size(), before) << "no message";
-                EXPECT_TRUE(loggedIn());
+                EXPECT_TRUE(test::loggedIn());
                 EXPECT_FALSE(login.isVisible());
                 EXPECT_TRUE(Forms::Activate().Timer1.isActive()) << "the splash shows the loading";
                 EXPECT_FALSE(login.NewLogin) << "the first log-in of the run";
@@ -100,7 +91,7 @@ TEST_F(LoginTest, LogInAttempts)
                 EXPECT_EQ(dialogs.shown.last().prompt, attempt.message);
                 EXPECT_EQ(dialogs.shown.last().style, platform::Msg::OKOnly);
                 EXPECT_EQ(dialogs.shown.last().title, "") << "the application's title";
-                EXPECT_FALSE(loggedIn());
+                EXPECT_FALSE(test::loggedIn());
                 EXPECT_TRUE(login.isVisible());
             }
         }
@@ -135,10 +126,10 @@ TEST_F(LoginTest, RememberedAndAutomaticUsers)
             test::addLoginRow(own.file("dbLogin.mdb"), row);
         }
         dialogs.shown.clear();
-        app::frmLogin& login = start();
+        app::frmLogin& login = test::startAtLogin();
         EXPECT_EQ(login.cmbUser->currentText(), c.preselected);
         EXPECT_EQ(login.txtPassword->text(), "") << "no password is ever filled in";
-        EXPECT_EQ(loggedIn(), c.loggedIn);
+        EXPECT_EQ(test::loggedIn(), c.loggedIn);
         EXPECT_EQ(prompts(), c.messages);
         Forms::unloadAll();
     }
@@ -164,7 +155,7 @@ TEST_F(LoginTest, AtMostOneRowRemembersAndOneSignsInAutomatically)
         // would otherwise sign "C" in.
         Forms::Activate().Form_Load();
         test::logIn(Forms::Login(), "B", "pw", c.remember, c.automatic);
-        ASSERT_TRUE(loggedIn());
+        ASSERT_TRUE(test::loggedIn());
         QStringList rememberMe, autoLogin;
         for (const auto& row : test::loginRows(own.file("dbLogin.mdb"))) {
             rememberMe << row["RememberMe"];
@@ -179,7 +170,7 @@ TEST_F(LoginTest, AtMostOneRowRemembersAndOneSignsInAutomatically)
 TEST_F(LoginTest, WizardRefusals)
 {
     addUser("Bob", "pw");
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     struct Case {
         QString name, pass1, pass2;
         QString message; // empty: page 2 follows
@@ -223,13 +214,13 @@ TEST_F(LoginTest, WizardRefusals)
 TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
 {
     addUser("Ann", "pa", "True");
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     test::createUser(login, "Zoe", "zoe secret ",
                      {{"txtMySpaceE", " zoe@social.example"}, {"txtMySpaceP", "sp"},
                       {"txtHotmailE", "zoe@mail.example "}, {"txtHotmailP", " hp "},
                       {"txtFacebookE", ""}, {"txtFacebookP", ""}});
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_FALSE(loggedIn());
+    EXPECT_FALSE(test::loggedIn());
     EXPECT_TRUE(login.fraSetup->isHidden());
     EXPECT_EQ(login.cmbUser->count(), 2);
     EXPECT_EQ(login.cmbUser->currentText(), "Zoe");
@@ -254,7 +245,7 @@ TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
 
     // The credentials reach the public variables trimmed.
     login.cmdLogin_Click();
-    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(test::loggedIn());
     EXPECT_EQ(login.MySpaceE, "zoe@social.example");
     EXPECT_EQ(login.MySpaceP, "sp");
     EXPECT_EQ(login.HotmailE, "zoe@mail.example");
@@ -266,7 +257,7 @@ TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
 TEST_F(LoginTest, ChoosingAUserEmptiesThePassword)
 {
     addUser("Ann", "pa");
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     login.txtPassword->setText("typed");
     login.cmbUser->activated(0);
     EXPECT_EQ(login.txtPassword->text(), "");
@@ -295,7 +286,7 @@ TEST_F(LoginTest, MultipleUsersSettingIsReadAtTheSecondTick)
 TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
 {
     secrets.available = false;
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     test::createUser(login, "Ann", "pa", {{"txtHotmailP", "ann-mail-secret"}});
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].style, platform::Msg::Exclamation | platform::Msg::OKOnly);
@@ -304,7 +295,7 @@ TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
     EXPECT_EQ(dialogs.shown.size(), 1) << "told once";
 
     test::logIn(login, "Ann", "pa");
-    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(test::loggedIn());
     EXPECT_EQ(login.HotmailP, "ann-mail-secret");
     const QByteArray bytes = test::fileBytes(loginFile());
     EXPECT_FALSE(bytes.contains("ann-mail-secret"));
@@ -312,14 +303,14 @@ TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
 
     // The next run knows nothing of them.
     Forms::unloadAll();
-    test::logIn(start(), "Ann", "pa");
-    ASSERT_TRUE(loggedIn());
+    test::logIn(test::startAtLogin(), "Ann", "pa");
+    ASSERT_TRUE(test::loggedIn());
     EXPECT_EQ(Forms::Login().HotmailP, "");
 }
 
 TEST_F(LoginTest, ClosingTheFormBeforeAnyLogInEndsTheProgram)
 {
-    app::frmLogin& login = start();
+    app::frmLogin& login = test::startAtLogin();
     login.close();
     EXPECT_TRUE(Forms::programEnded());
     EXPECT_FALSE(Forms::isBrowserLoaded());

@@ -1,5 +1,6 @@
 #include "support/LoginSupport.h"
 
+#include "app/Forms.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <optional>
+#include <stdexcept>
 
 namespace corvane::test {
 
@@ -84,6 +86,20 @@ void runLoginTimer(app::frmLogin& login)
 {
     for (int i = 0; i < 10 && login.tmrLoad.isActive(); ++i)
         login.tmrLoad_Timer();
+}
+
+app::frmLogin& startAtLogin()
+{
+    if (!app::Forms::Activate().Form_Load())
+        throw std::runtime_error("the splash refused to start");
+    app::frmLogin& login = app::Forms::Login();
+    runLoginTimer(login);
+    return login;
+}
+
+bool loggedIn()
+{
+    return app::Forms::isBrowserLoaded() && app::Forms::Browser().LoggedIn;
 }
 
 void createUser(app::frmLogin& login, const QString& name, const QString& password,

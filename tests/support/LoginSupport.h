@@ -41,6 +41,11 @@ void setSettingsRow(const QString& historyFile, int id, const std::optional<QStr
 
 // Runs the log-in form's start-up timer until it stops.
 void runLoginTimer(app::frmLogin& login);
+// The start as the program makes it: the splash, then the log-in form with
+// its users loaded.
+app::frmLogin& startAtLogin();
+// A log-in has succeeded in this run.
+bool loggedIn();
 // Creates a user with the wizard: "New User", page 1, "Next >", page 2,
 // "Finish". `sites` holds the page-2 boxes by name (txtMySpaceE, ...).
 void createUser(app::frmLogin& login, const QString& name, const QString& password,
