@@ -19,7 +19,7 @@ unset DISPLAY WAYLAND_DISPLAY
 # a session bus of their own with a keyring, unlocked, in the throwaway HOME.
 export CORVANE_TEST_SECRET_SERVICE=1
 cd "$root/build"
-exec dbus-run-session -- sh -c '
+dbus-run-session -- sh -c '
   printf %s throwaway-keyring-password |
     gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
   exec ctest --output-on-failure --parallel "$(nproc)" "$@"' sh "$@"
