@@ -4,6 +4,7 @@
 #include "app/AppPaths.h"
 #include "app/Forms.h"
 #include "app/Useful.h"
+#include "app/WindowPlacement.h"
 #include "app/frmLogin.h"
 #include "data/Schema.h"
 #include "platform/Dialogs.h"
@@ -44,6 +45,7 @@ frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     layout->addWidget(pbLoad);
     layout->addWidget(maker);
     setFixedSize(360, 200);
+    centerOnScreen(*this);
 
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, &frmActivate::Timer1_Timer);

@@ -1,5 +1,7 @@
 #include "app/frmBrowser.h"
 
+#include "app/WindowPlacement.h"
+
 #include "app/Addresses.h"
 #include "app/ErrorStyle.h"
 #include "app/Forms.h"
@@ -37,6 +39,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     setCentralWidget(new QWidget(this));
     setMinimumSize(kMinimumWidthTwips / kTwipsPerPixel, kMinimumHeightTwips / kTwipsPerPixel);
     resize(minimumSize());
+    centerOnScreen(*this);
 }
 
 frmBrowser::~frmBrowser() = default;

@@ -6,6 +6,7 @@
 #include "app/Forms.h"
 #include "app/LoginRows.h"
 #include "app/Useful.h"
+#include "app/WindowPlacement.h"
 #include "app/frmBrowser.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -27,6 +28,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login"));
     buildControls();
+    centerOnScreen(*this);
     tmrLoad.setInterval(100);
     connect(&tmrLoad, &QTimer::timeout, this, &frmLogin::tmrLoad_Timer);
 }
