@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace corvane::platform {
 
@@ -116,6 +117,7 @@ void GstAlias::handle(GstMessage* message)
 {
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
+        position(); // how far it got, for streams longer than they said
         atEnd_ = true;
         mode_ = Mode::Stopped;
         gst_element_set_state(playbin_, GST_STATE_PAUSED);
@@ -167,12 +169,15 @@ bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
     return waitForAsyncDone(kSeekTimeoutMs) || !failed_;
 }
 
+// The length the stream reports, or how far it has been seen to play when
+// that is further (some formats only estimate their length).
 GstClockTime GstAlias::duration()
 {
     gint64 d = 0;
     if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d >= 0)
         duration_ = GstClockTime(d);
-    return duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
+    const GstClockTime reported = duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
+    return std::max(reported, furthest_);
 }
 
 GstClockTime GstAlias::position()
@@ -180,10 +185,11 @@ GstClockTime GstAlias::position()
     if (atEnd_)
         return stop_ != GST_CLOCK_TIME_NONE ? stop_ : duration();
     gint64 p = 0;
-    if (gst_element_query_position(playbin_, GST_FORMAT_TIME, &p) && p >= 0)
+    if (gst_element_query_position(playbin_, GST_FORMAT_TIME, &p) && p >= 0) {
         lastPosition_ = GstClockTime(p);
-    const GstClockTime length = duration();
-    return length > 0 && lastPosition_ > length ? length : lastPosition_;
+        furthest_ = std::max(furthest_, lastPosition_);
+    }
+    return lastPosition_;
 }
 
 qint64 GstAlias::toUnits(GstClockTime time) const

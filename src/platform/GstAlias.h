@@ -79,6 +79,7 @@ private:
     GstClockTime stop_ = GST_CLOCK_TIME_NONE; // where the current play ends
     GstClockTime duration_ = GST_CLOCK_TIME_NONE;
     GstClockTime lastPosition_ = 0;
+    GstClockTime furthest_ = 0; // the furthest position played
     bool atEnd_ = false;
     bool broken_ = false; // an error, or the window it drew into went
     bool asyncDone_ = false;

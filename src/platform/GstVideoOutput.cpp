@@ -42,6 +42,23 @@ GstElement* makeSink(const char* factory)
     return sink;
 }
 
+// ximagesink does not scale: the bin scales every picture to the size of
+// the window it is drawn into (the caps of `size`).
+GstElement* makeScalingBin(GstElement* windowSink, GstElement** size)
+{
+    GstElement* bin = gst_bin_new(nullptr);
+    gst_object_ref_sink(bin);
+    GstElement* convert = gst_element_factory_make("videoconvert", nullptr);
+    GstElement* scale = gst_element_factory_make("videoscale", nullptr);
+    *size = gst_element_factory_make("capsfilter", nullptr);
+    gst_bin_add_many(GST_BIN(bin), convert, scale, *size, windowSink, nullptr);
+    gst_element_link_many(convert, scale, *size, windowSink, nullptr);
+    GstPad* pad = gst_element_get_static_pad(convert, "sink");
+    gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad));
+    gst_object_unref(pad);
+    return bin;
+}
+
 QImage frameOf(GstSample* sample)
 {
     GstVideoInfo info;
@@ -63,10 +80,11 @@ GstVideoOutput::GstVideoOutput(quint64 parentWindow)
 {
     QWidget* parent = windowOfThisProgram(parentWindow);
     if (parent && nativeVideoWorks()) {
-        sink_ = makeSink("ximagesink");
+        GstElement* windowSink = gst_element_factory_make("ximagesink", nullptr);
+        sink_ = makeScalingBin(windowSink, &size_);
         surface_ = new VideoSurface(parent, VideoSurface::Kind::Native);
-        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink_), surface_->winId());
-        surface_->onExpose = [sink = sink_] { gst_video_overlay_expose(GST_VIDEO_OVERLAY(sink)); };
+        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(windowSink), surface_->winId());
+        surface_->onExpose = [windowSink] { gst_video_overlay_expose(GST_VIDEO_OVERLAY(windowSink)); };
     } else if (parent) {
         sink_ = makeSink("appsink");
         GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx");
@@ -109,16 +127,23 @@ void GstVideoOutput::prepared(QSize pictureSize)
     shown_ = true;
     if (window_.isNull())
         window_ = QRect(QPoint(0, 0), pictureSize);
-    surface_->setGeometry(window_);
     surface_->show();
+    putWindow(window_);
     poll();
 }
 
 void GstVideoOutput::putWindow(const QRect& rect)
 {
     window_ = rect;
-    if (surface_ && shown_)
-        surface_->setGeometry(rect);
+    if (!surface_ || !shown_)
+        return;
+    surface_->setGeometry(rect);
+    if (size_ && rect.width() > 0 && rect.height() > 0) {
+        GstCaps* caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, rect.width(), "height", G_TYPE_INT,
+                                            rect.height(), "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+        g_object_set(size_, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+    }
 }
 
 void GstVideoOutput::poll()

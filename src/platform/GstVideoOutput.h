@@ -37,6 +37,7 @@ public:
 
 private:
     GstElement* sink_ = nullptr;
+    GstElement* size_ = nullptr; // native: the picture size the sink gets
     QPointer<VideoSurface> surface_;
     bool painted_ = false;
     bool shown_ = false;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <ostream>
 
 namespace corvane::test {
 
@@ -16,6 +17,11 @@ public:
     struct Sent {
         QByteArray command;
         int replyLength;
+        bool operator==(const Sent&) const = default;
+        friend void PrintTo(const Sent& s, std::ostream* os)
+        {
+            *os << "[" << s.command.constData() << "] reply " << s.replyLength;
+        }
     };
 
     RecordingMciEngine() { platform::setMciEngine(this); }
