@@ -3,7 +3,6 @@
 #include "platform/GstVideoOutput.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace corvane::platform {
@@ -20,12 +19,14 @@ template <typename T> struct Unref {
 std::unique_ptr<GstAlias> GstAlias::open(const QByteArray& path, quint64 parentWindow,
                                          const AudioSinkFactory& audioSink, MciError& error)
 {
-    const QFileInfo file(QFile::decodeName(path));
-    if (!file.isFile()) {
+    // The path stays bytes all the way: a name need not be valid text.
+    if (!g_file_test(path.constData(), G_FILE_TEST_IS_REGULAR)) {
         error = MciError::FileNotFound;
         return nullptr;
     }
-    gchar* uri = g_filename_to_uri(QFile::encodeName(file.absoluteFilePath()).constData(), nullptr, nullptr);
+    gchar* absolute = g_canonicalize_filename(path.constData(), nullptr);
+    gchar* uri = g_filename_to_uri(absolute, nullptr, nullptr);
+    g_free(absolute);
     if (!uri) {
         error = MciError::BadFileName;
         return nullptr;

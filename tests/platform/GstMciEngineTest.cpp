@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <cstdio>
 
 using namespace corvane;
 using platform::MciError;
@@ -239,6 +240,13 @@ TEST_F(GstEngine, FileNamesCannotChangeTheCommand)
         ask("close a");
     }
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("gotcha")));
+
+    // A name that is not valid text is still one file.
+    const QByteArray bytes = QFile::encodeName(media.path("")) + "/raw \x80\xff name.wav";
+    ASSERT_EQ(std::rename(QFile::encodeName(source).constData(), bytes.constData()), 0);
+    ASSERT_EQ(error("open " + platform::mciFileToken(bytes) + " alias a"), MciError::None);
+    EXPECT_EQ(number("status a length"), 1000);
+    ask("close a");
 
     // The quoted form, for names without a double quote.
     EXPECT_EQ(error("open \"" + QFile::encodeName(media.path("two words.wav")) + "\" alias q"), MciError::None);
