@@ -5,13 +5,13 @@
 #include "platform/MciEngine.h"
 #include "platform/MciTokens.h"
 #include "player/Media.h"
+#include "support/AudioSamples.h"
 #include "support/TestMedia.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <benchmark/benchmark.h>
-#include <gst/app/gstappsink.h>
 #include <sys/resource.h>
 
 using namespace corvane;
@@ -117,24 +117,11 @@ void BM_ChangesTakeEffect(benchmark::State& state)
     for (auto _ : state) {
         engine.SendString("setaudio a right volume to 1000", 0);
         QThread::msleep(200);
-        while (GstSample* s = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0))
-            gst_sample_unref(s);
+        test::AudioSamples::drain(sink);
         QElapsedTimer clock;
         clock.start();
         engine.SendString("setaudio a right volume to 0", 0);
-        for (bool silent = false; !silent && clock.elapsed() < 2000;) {
-            GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 5 * GST_MSECOND);
-            if (!sample)
-                continue;
-            GstMapInfo map;
-            GstBuffer* buffer = gst_sample_get_buffer(sample);
-            if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-                const auto* pcm = reinterpret_cast<const qint16*>(map.data);
-                silent = map.size >= 4 && pcm[map.size / 2 - 1] == 0 && pcm[map.size / 2 - 3] == 0;
-                gst_buffer_unmap(buffer, &map);
-            }
-            gst_sample_unref(sample);
-        }
+        test::AudioSamples::untilRightIsSilent(sink, 2000);
         volumeMs += double(clock.nsecsElapsed()) / 1e6;
         clock.restart();
         engine.SendString(state.iterations() % 2 ? "set a speed 2000" : "set a speed 1000", 0);

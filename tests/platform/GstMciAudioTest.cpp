@@ -1,14 +1,14 @@
 // What the devices really send to the speakers: the sound sink is an
 // appsink that keeps real time, and the test measures each channel.
+#include "support/AudioSamples.h"
 #include "support/EngineFixture.h"
 
 #include <QElapsedTimer>
-#include <cmath>
-#include <gst/app/gstappsink.h>
 #include <vector>
 
 using namespace corvane;
 using platform::MciError;
+namespace AudioSamples = test::AudioSamples;
 
 namespace {
 
@@ -37,109 +37,68 @@ protected:
         return sink;
     }
 
-    // Throws away what has been played so far.
-    void drain(GstElement* sink)
-    {
-        while (GstSample* s = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0))
-            gst_sample_unref(s);
-    }
-
     // The levels of what the sink plays during the next `ms` milliseconds.
     Levels listen(GstElement* sink, int ms)
     {
-        drain(sink);
-        double left = 0, right = 0;
-        qint64 frames = 0;
+        AudioSamples::drain(sink);
+        AudioSamples::Energy total;
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms) {
             GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 20 * GST_MSECOND);
             if (!sample)
                 continue;
-            GstMapInfo map;
-            GstBuffer* buffer = gst_sample_get_buffer(sample);
-            if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-                const auto* pcm = reinterpret_cast<const qint16*>(map.data);
-                for (gsize i = 0; i + 1 < map.size / 2; i += 2, ++frames) {
-                    left += double(pcm[i]) * pcm[i];
-                    right += double(pcm[i + 1]) * pcm[i + 1];
-                }
-                gst_buffer_unmap(buffer, &map);
-            }
+            const AudioSamples::Energy e = AudioSamples::energyOf(sample);
             gst_sample_unref(sample);
+            total.left += e.left;
+            total.right += e.right;
+            total.frames += e.frames;
         }
-        if (frames == 0)
-            return {};
-        return {std::sqrt(left / frames), std::sqrt(right / frames)};
-    }
-
-    // Milliseconds from now until the sink plays sound whose right channel
-    // is silent; -1 when that does not happen within a second.
-    qint64 untilRightIsSilent(GstElement* sink)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 1000) {
-            GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 10 * GST_MSECOND);
-            if (!sample)
-                continue;
-            GstMapInfo map;
-            GstBuffer* buffer = gst_sample_get_buffer(sample);
-            bool silent = false;
-            if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-                const auto* pcm = reinterpret_cast<const qint16*>(map.data);
-                silent = map.size >= 4 && pcm[map.size / 2 - 1] == 0 && pcm[map.size / 2 - 3] == 0;
-                gst_buffer_unmap(buffer, &map);
-            }
-            gst_sample_unref(sample);
-            if (silent)
-                return clock.elapsed();
-        }
-        return -1;
+        return {total.leftLevel(), total.rightLevel()};
     }
 
     std::vector<GstElement*> sinks;
 };
 
+// Left and right volumes as set, and each channel's level relative to full
+// volume; every pair maps onto one volume and one balance in the sink.
 TEST_F(GstAudio, EachChannelPlaysAtItsOwnVolume)
 {
-    ASSERT_EQ(open(media.wav("tone.wav", 8.0)), MciError::None);
+    ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
     ask("play a");
     const Levels full = listen(sinks[0], 300);
     ASSERT_GT(full.left, 1000);
     EXPECT_NEAR(full.right / full.left, 1.0, 0.02);
 
-    ask("setaudio a left Volume to 1000");
-    ask("setaudio a right Volume to 0");
-    wait(150);
-    Levels l = listen(sinks[0], 300);
-    EXPECT_NEAR(l.left / full.left, 1.0, 0.02);
-    EXPECT_LT(l.right, 1.0) << "the right channel is silent";
-    EXPECT_EQ(number("status a left volume"), 1000);
-    EXPECT_EQ(number("status a right volume"), 0);
-    EXPECT_EQ(number("status a volume"), 1000) << "the louder channel";
+    const struct Case {
+        int left, right;
+        qint64 reported; // status a volume: the louder channel
+    } cases[] = {{1000, 0, 1000}, {0, 1000, 1000}, {250, 500, 500}, {500, 250, 500}, {300, 300, 300}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left " << c.left << ", right " << c.right);
+        ask("setaudio a left Volume to " + QByteArray::number(c.left));
+        ask("setaudio a right Volume to " + QByteArray::number(c.right));
+        wait(150);
+        const Levels heard = listen(sinks[0], 300);
+        EXPECT_NEAR(heard.left / full.left, c.left / 1000.0, 0.02);
+        EXPECT_NEAR(heard.right / full.left, c.right / 1000.0, 0.02);
+        if (c.left == 0) {
+            EXPECT_LT(heard.left, 1.0) << "silent";
+        }
+        if (c.right == 0) {
+            EXPECT_LT(heard.right, 1.0) << "silent";
+        }
+        EXPECT_EQ(number("status a left volume"), c.left);
+        EXPECT_EQ(number("status a right volume"), c.right);
+        EXPECT_EQ(number("status a volume"), c.reported);
+    }
 
-    ask("setaudio a left Volume to 0");
-    ask("setaudio a right Volume to 1000");
+    ask("setaudio a Volume to 700");
     wait(150);
-    l = listen(sinks[0], 300);
-    EXPECT_LT(l.left, 1.0);
-    EXPECT_NEAR(l.right / full.left, 1.0, 0.02);
-
-    ask("setaudio a left Volume to 250");
-    ask("setaudio a right Volume to 500");
-    wait(150);
-    l = listen(sinks[0], 300);
-    EXPECT_NEAR(l.left / full.left, 0.25, 0.02);
-    EXPECT_NEAR(l.right / full.left, 0.5, 0.02);
-    EXPECT_EQ(number("status a volume"), 500);
-
-    ask("setaudio a Volume to 300");
-    wait(150);
-    l = listen(sinks[0], 300);
-    EXPECT_NEAR(l.left / full.left, 0.3, 0.02);
-    EXPECT_NEAR(l.right / full.left, 0.3, 0.02);
-    EXPECT_EQ(number("status a left volume"), 300);
+    const Levels both = listen(sinks[0], 300);
+    EXPECT_NEAR(both.left / full.left, 0.7, 0.02);
+    EXPECT_NEAR(both.right / full.left, 0.7, 0.02);
+    EXPECT_EQ(number("status a right volume"), 700);
 }
 
 // The player moves the balance many times a second, so a change must be
@@ -150,7 +109,7 @@ TEST_F(GstAudio, AVolumeChangeIsHeardQuickly)
     ask("play a");
     listen(sinks[0], 300);
     ask("setaudio a right Volume to 0");
-    const qint64 delay = untilRightIsSilent(sinks[0]);
+    const qint64 delay = AudioSamples::untilRightIsSilent(sinks[0], 1000);
     ASSERT_GE(delay, 0) << "the right channel never went silent";
     EXPECT_LT(delay, 400) << "milliseconds until the change was heard";
 }

@@ -3,6 +3,7 @@
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "player/Media.h"
+#include "support/MediaExpect.h"
 #include "support/TestMedia.h"
 
 #include <QDir>
@@ -76,13 +77,7 @@ TEST_F(MediaOnEngine, EveryProcedureOnASoundFile)
 
     // Closed: the failure values.
     const QString unknown = QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::UnknownAlias)));
-    EXPECT_EQ(Media::MciGetMode("a"), "ERROR");
-    EXPECT_EQ(Media::MciGetPosition("a"), -1);
-    EXPECT_EQ(Media::MciGetLengthFrames("a"), -1);
-    EXPECT_EQ(Media::MciGetLengthMs("a"), -1);
-    EXPECT_EQ(Media::MciGetVolume("a", "all"), -1);
-    EXPECT_EQ(Media::MciGetPercent("a"), -1);
-    EXPECT_EQ(Media::MciGetFrameRate("a"), -1);
+    test::expectQueriesFail("a");
     EXPECT_EQ(Media::MciSeek("a", 0), unknown);
     EXPECT_EQ(Media::MciSetVolume("b", "all", 50), unknown) << "an alias that was never opened";
     EXPECT_EQ(Media::MciCloseAll(), "Success");

@@ -2,6 +2,7 @@
 // engine that records and answers from a script.
 #include "platform/MciTokens.h"
 #include "player/Media.h"
+#include "support/MediaExpect.h"
 #include "support/RecordingMciEngine.h"
 
 #include <QFile>
@@ -146,16 +147,10 @@ TEST(Media, FailuresGiveErrorTextsMinusOneAndERROR)
 {
     test::RecordingMciEngine engine;
     for (const char* command : {"status a mode", "status a length", "status a position", "status a Volume",
-                                "seek a to 5", "Close a"})
+                                "status a left Volume", "seek a to 5", "Close a"})
         engine.fail(command, MciError::UnknownAlias);
     const QString unknown = errorText(MciError::UnknownAlias);
-    EXPECT_EQ(Media::MciGetMode("a"), "ERROR");
-    EXPECT_EQ(Media::MciGetPosition("a"), -1);
-    EXPECT_EQ(Media::MciGetLengthFrames("a"), -1);
-    EXPECT_EQ(Media::MciGetLengthMs("a"), -1);
-    EXPECT_EQ(Media::MciGetVolume("a", "all"), -1);
-    EXPECT_EQ(Media::MciGetPercent("a"), -1);
-    EXPECT_EQ(Media::MciGetFrameRate("a"), -1);
+    test::expectQueriesFail("a");
     EXPECT_EQ(Media::MciClose("a"), unknown);
 
     engine.sent.clear();
