@@ -9,11 +9,6 @@ namespace corvane::platform {
 
 namespace {
 constexpr guint kPlayFlagText = 1u << 2; // playbin: subtitles
-
-template <typename T> struct Unref {
-    T* p;
-    ~Unref() { if (p) gst_object_unref(p); }
-};
 } // namespace
 
 std::unique_ptr<GstAlias> GstAlias::open(const QByteArray& path, quint64 parentWindow,
@@ -74,8 +69,9 @@ void GstAlias::readStreams()
 {
     GstPad* pad = nullptr;
     g_signal_emit_by_name(playbin_, "get-video-pad", 0, &pad);
-    Unref<GstPad> padRef{pad};
     GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+    if (pad)
+        gst_object_unref(pad);
     QSize size(320, 240);
     if (caps) {
         const GstStructure* s = gst_caps_get_structure(caps, 0);

@@ -49,8 +49,6 @@ public:
     // Reads what the pipeline has reported and shows new pictures.
     void poll();
 
-    GstElement* pipeline() const { return playbin_; }
-
 private:
     enum class Mode { Stopped, Paused, Playing };
     GstAlias() = default;

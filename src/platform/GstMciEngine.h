@@ -27,11 +27,8 @@ public:
 
     MciReply SendString(const QByteArray& command, int replyLength) override;
 
-    // The open device of an alias (lower case), or null. For tests and
-    // measurements that look at the pipeline itself.
-    GstAlias* alias(const QByteArray& name) const;
-
 private:
+    GstAlias* alias(const QByteArray& name) const; // null when not open
     MciError execute(const MciCommand& command, QByteArray& reply);
     MciError open(const MciCommand& command);
     void closeAll();
