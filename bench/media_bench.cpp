@@ -1,0 +1,136 @@
+// The multimedia engine: how long a local MP3 takes from "open" to
+// "playing", how soon a volume change is heard, how long a speed change
+// takes, and how much processor two devices playing at once cost.
+#include "platform/GstMciEngine.h"
+#include "platform/MciEngine.h"
+#include "platform/MciTokens.h"
+#include "player/Media.h"
+#include "support/AudioSamples.h"
+#include "support/TestMedia.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+using namespace corvane;
+
+namespace {
+
+test::TestMedia& media()
+{
+    static test::TestMedia files;
+    return files;
+}
+
+const QString& song(const char* name)
+{
+    static QMap<QString, QString> made;
+    if (!made.contains(name))
+        made[name] = media().mp3(name, 20.0);
+    return made[name];
+}
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// As the player starts a song: open, play the whole file, ask the mode.
+void BM_OpenToPlayingLocalMp3(benchmark::State& state)
+{
+    platform::GstMciEngine engine;
+    platform::setMciEngine(&engine);
+    const QString file = song("bench.mp3");
+    QElapsedTimer cold;
+    cold.start();
+    Media::MciOpen(0, "a", file, "MPEGVideo"); // loads the plugins once
+    state.counters["first_open_ms"] = double(cold.nsecsElapsed()) / 1e6;
+    Media::MciClose("a");
+    double untilMoving = 0;
+    for (auto _ : state) {
+        QString from, to;
+        Media::MciOpen(0, "a", file, "MPEGVideo");
+        Media::MciPlay("a", from, to);
+        while (Media::MciGetMode("a") != "playing")
+            ;
+        state.PauseTiming();
+        QElapsedTimer moving;
+        moving.start();
+        while (Media::MciGetPosition("a") <= 0)
+            QThread::usleep(500);
+        untilMoving += double(moving.nsecsElapsed()) / 1e6;
+        Media::MciClose("a");
+        state.ResumeTiming();
+    }
+    state.counters["then_until_position_moves_ms"] = untilMoving / double(state.iterations());
+    platform::setMciEngine(nullptr);
+}
+BENCHMARK(BM_OpenToPlayingLocalMp3)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Processor time of the whole program while "a" and "b" play (a
+// cross-fade), as a share of one core.
+void BM_TwoAliasesPlaying(benchmark::State& state)
+{
+    platform::GstMciEngine engine;
+    const QByteArray one = platform::mciFileToken(QFile::encodeName(song("one.mp3")));
+    const QByteArray two = platform::mciFileToken(QFile::encodeName(song("two.mp3")));
+    for (auto _ : state) {
+        engine.SendString("open " + one + " type MPEGVideo Alias a", 0);
+        engine.SendString("open " + two + " type MPEGVideo Alias b", 0);
+        engine.SendString("play a", 0);
+        engine.SendString("play b", 0);
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        for (int step = 0; step < 100; ++step) { // a fade step every 30 ms
+            engine.SendString("setaudio a Volume to " + QByteArray::number(1000 - step * 10), 0);
+            engine.SendString("setaudio b Volume to " + QByteArray::number(step * 10), 0);
+            QThread::msleep(30);
+        }
+        state.counters["cpu_percent_of_one_core"] =
+            100.0 * (processCpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
+        engine.SendString("close all", 0);
+    }
+}
+BENCHMARK(BM_TwoAliasesPlaying)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From "setaudio" until the sink plays sound with the right channel silent,
+// and the time a "set speed" command takes to return.
+void BM_ChangesTakeEffect(benchmark::State& state)
+{
+    GstElement* sink = nullptr;
+    platform::GstMciEngine engine(nullptr, [&sink] {
+        sink = gst_element_factory_make("appsink", nullptr);
+        GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
+        g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 50, "drop", TRUE, nullptr);
+        gst_caps_unref(caps);
+        return sink;
+    });
+    engine.SendString("open " + platform::mciFileToken(QFile::encodeName(song("one.mp3"))) + " alias a", 0);
+    engine.SendString("play a", 0);
+    double volumeMs = 0, speedMs = 0;
+    for (auto _ : state) {
+        engine.SendString("setaudio a right volume to 1000", 0);
+        QThread::msleep(200);
+        test::AudioSamples::drain(sink);
+        QElapsedTimer clock;
+        clock.start();
+        engine.SendString("setaudio a right volume to 0", 0);
+        test::AudioSamples::untilRightIsSilent(sink, 2000);
+        volumeMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        engine.SendString(state.iterations() % 2 ? "set a speed 2000" : "set a speed 1000", 0);
+        speedMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["volume_heard_after_ms"] = volumeMs / double(state.iterations());
+    state.counters["set_speed_returns_after_ms"] = speedMs / double(state.iterations());
+    engine.SendString("close all", 0);
+}
+BENCHMARK(BM_ChangesTakeEffect)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

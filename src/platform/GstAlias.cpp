@@ -1,0 +1,206 @@
+#include "platform/GstAlias.h"
+
+#include "platform/GstVideoOutput.h"
+
+#include <QDeadlineTimer>
+#include <algorithm>
+
+namespace corvane::platform {
+
+namespace {
+constexpr guint kPlayFlagText = 1u << 2; // playbin: subtitles
+} // namespace
+
+std::unique_ptr<GstAlias> GstAlias::open(const QByteArray& path, quint64 parentWindow,
+                                         const AudioSinkFactory& audioSink, MciError& error)
+{
+    // The path stays bytes all the way: a name need not be valid text.
+    if (!g_file_test(path.constData(), G_FILE_TEST_IS_REGULAR)) {
+        error = MciError::FileNotFound;
+        return nullptr;
+    }
+    gchar* absolute = g_canonicalize_filename(path.constData(), nullptr);
+    gchar* uri = g_filename_to_uri(absolute, nullptr, nullptr);
+    g_free(absolute);
+    if (!uri) {
+        error = MciError::BadFileName;
+        return nullptr;
+    }
+    std::unique_ptr<GstAlias> alias(new GstAlias);
+    error = alias->prepare(uri, parentWindow, audioSink);
+    g_free(uri);
+    return error == MciError::None ? std::move(alias) : nullptr;
+}
+
+MciError GstAlias::prepare(const QByteArray& uri, quint64 parentWindow, const AudioSinkFactory& audioSink)
+{
+    playbin_ = gst_element_factory_make("playbin", nullptr);
+    if (!playbin_)
+        return MciError::NoEngine;
+    gst_object_ref_sink(playbin_);
+    bus_ = gst_element_get_bus(playbin_);
+    audio_ = std::make_unique<GstAudioOutput>(audioSink);
+    video_ = std::make_unique<GstVideoOutput>(parentWindow);
+    video_->onWindowGone = [this] { windowGone(); };
+    g_object_set(playbin_, "uri", uri.constData(), "audio-sink", audio_->bin(), "video-sink", video_->sink(), nullptr);
+    // Speed changes keep the pitch. Its delay does not matter here, unlike
+    // the volumes', which sit in the sink.
+    if (GstElement* tempo = gst_element_factory_make("scaletempo", nullptr))
+        g_object_set(playbin_, "audio-filter", tempo, nullptr);
+    guint flags = 0;
+    g_object_get(playbin_, "flags", &flags, nullptr);
+    g_object_set(playbin_, "flags", flags & ~kPlayFlagText, nullptr);
+
+    if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+        return MciError::CannotPlay;
+    if (!waitForAsyncDone(kOpenTimeoutMs))
+        return failed_ ? MciError::CannotPlay : MciError::Timeout;
+    gint audioStreams = 0, videoStreams = 0;
+    g_object_get(playbin_, "n-audio", &audioStreams, "n-video", &videoStreams, nullptr);
+    if (audioStreams == 0 && videoStreams == 0)
+        return MciError::CannotPlay;
+    if (videoStreams > 0)
+        readStreams();
+    return MciError::None;
+}
+
+// The picture's size and frame rate, from the first video stream.
+void GstAlias::readStreams()
+{
+    GstPad* pad = nullptr;
+    g_signal_emit_by_name(playbin_, "get-video-pad", 0, &pad);
+    GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+    if (pad)
+        gst_object_unref(pad);
+    QSize size(320, 240);
+    if (caps) {
+        const GstStructure* s = gst_caps_get_structure(caps, 0);
+        int num = 0, den = 0, width = 0, height = 0;
+        if (gst_structure_get_fraction(s, "framerate", &num, &den) && num > 0 && den > 0) {
+            framesNum_ = num;
+            framesDen_ = den;
+        }
+        if (gst_structure_get_int(s, "width", &width) && gst_structure_get_int(s, "height", &height))
+            size = QSize(width, height);
+        gst_caps_unref(caps);
+    }
+    video_->prepared(size);
+}
+
+GstAlias::~GstAlias()
+{
+    if (playbin_) {
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        gst_bus_set_flushing(bus_, TRUE);
+    }
+    video_.reset();
+    if (bus_)
+        gst_object_unref(bus_);
+    if (playbin_)
+        gst_object_unref(playbin_);
+}
+
+void GstAlias::poll()
+{
+    while (GstMessage* message = gst_bus_pop(bus_)) {
+        handle(message);
+        gst_message_unref(message);
+    }
+    if (video_)
+        video_->poll();
+}
+
+void GstAlias::handle(GstMessage* message)
+{
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        position(); // how far it got, for streams longer than they said
+        atEnd_ = true;
+        mode_ = Mode::Stopped;
+        gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        break;
+    case GST_MESSAGE_ERROR:
+        failed_ = true;
+        broken_ = true;
+        mode_ = Mode::Stopped;
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        duration_ = GST_CLOCK_TIME_NONE; // asked again when needed
+        break;
+    case GST_MESSAGE_ASYNC_DONE:
+        asyncDone_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// Reads the bus until the pipeline has settled after a state change or a
+// flushing seek. False on an error or when the time is up.
+bool GstAlias::waitForAsyncDone(int timeoutMs)
+{
+    asyncDone_ = false;
+    failed_ = false;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!asyncDone_ && !failed_) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        GstMessage* message = gst_bus_timed_pop(bus_, GstClockTime(left) * GST_MSECOND);
+        if (!message)
+            return false;
+        handle(message);
+        gst_message_unref(message);
+    }
+    return asyncDone_;
+}
+
+bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
+{
+    const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    if (!gst_element_seek(playbin_, rate_, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, gint64(start), GST_SEEK_TYPE_SET,
+                          stop == GST_CLOCK_TIME_NONE ? -1 : gint64(stop)))
+        return false;
+    lastPosition_ = start;
+    atEnd_ = false;
+    return waitForAsyncDone(kSeekTimeoutMs) || !failed_;
+}
+
+// The length the stream reports, or how far it has been seen to play when
+// that is further (some formats only estimate their length).
+GstClockTime GstAlias::duration()
+{
+    gint64 d = 0;
+    if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d >= 0)
+        duration_ = GstClockTime(d);
+    const GstClockTime reported = duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
+    return std::max(reported, furthest_);
+}
+
+GstClockTime GstAlias::position()
+{
+    if (atEnd_)
+        return stop_ != GST_CLOCK_TIME_NONE ? stop_ : duration();
+    gint64 p = 0;
+    if (gst_element_query_position(playbin_, GST_FORMAT_TIME, &p) && p >= 0) {
+        lastPosition_ = GstClockTime(p);
+        furthest_ = std::max(furthest_, lastPosition_);
+    }
+    return lastPosition_;
+}
+
+qint64 GstAlias::toUnits(GstClockTime time) const
+{
+    if (format_ == MciCommand::TimeFormat::Milliseconds)
+        return qint64(time / GST_MSECOND);
+    return qint64(gst_util_uint64_scale(time, framesNum_, GST_SECOND * framesDen_));
+}
+
+GstClockTime GstAlias::fromUnits(qint64 units) const
+{
+    if (format_ == MciCommand::TimeFormat::Milliseconds)
+        return GstClockTime(units) * GST_MSECOND;
+    return gst_util_uint64_scale_ceil(guint64(units), GST_SECOND * framesDen_, framesNum_);
+}
+
+} // namespace corvane::platform

@@ -1,0 +1,323 @@
+// The engine on real files, measured by its own answers. Times are
+// generous: the machine running the tests may be slow and busy.
+#include "support/EngineFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+
+using namespace corvane;
+using platform::MciError;
+
+namespace {
+
+class GstEngine : public test::EngineFixture {
+protected:
+    // How far the position moves in `ms` of wall time, per wall millisecond.
+    double advanceRate(const QByteArray& alias, int ms)
+    {
+        QElapsedTimer clock;
+        const qint64 before = number("status " + alias + " position");
+        clock.start();
+        wait(ms);
+        const qint64 after = number("status " + alias + " position");
+        return double(after - before) / double(clock.elapsed());
+    }
+};
+
+TEST_F(GstEngine, PositionMovesWhilePlayingAndHoldsWhilePausedOrStopped)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 6.0)), MciError::None);
+    EXPECT_EQ(ask("status a mode"), "stopped") << "an opened file waits for play";
+    EXPECT_EQ(number("status a position"), 0);
+
+    ask("play a");
+    EXPECT_EQ(ask("status a mode"), "playing") << "the mode is the one commanded, at once";
+    EXPECT_NEAR(advanceRate("a", 600), 1.0, 0.35);
+
+    ask("pause a");
+    EXPECT_EQ(ask("status a mode"), "paused");
+    EXPECT_NEAR(advanceRate("a", 400), 0.0, 0.05);
+
+    ask("resume a");
+    EXPECT_EQ(ask("status a mode"), "playing");
+    EXPECT_NEAR(advanceRate("a", 400), 1.0, 0.35);
+
+    ask("stop a");
+    EXPECT_EQ(ask("status a mode"), "stopped");
+    const qint64 stoppedAt = number("status a position");
+    EXPECT_GT(stoppedAt, 600) << "stop keeps the place";
+    EXPECT_NEAR(advanceRate("a", 300), 0.0, 0.05);
+    ask("resume a");
+    EXPECT_EQ(ask("status a mode"), "stopped") << "only a paused device resumes";
+}
+
+TEST_F(GstEngine, SeekLandsWithin50MsAndWaitsForPlay)
+{
+    const QString files[] = {media.wav("tone.wav", 4.0), media.mp3("tone.mp3", 4.0), media.ogg("tone.ogg", 4.0)};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_EQ(open(file), MciError::None);
+        ask("play a");
+        wait(200);
+        ask("seek a to 2500");
+        EXPECT_EQ(ask("status a mode"), "stopped");
+        EXPECT_NEAR(number("status a position"), 2500, 50);
+        wait(300);
+        EXPECT_NEAR(number("status a position"), 2500, 50) << "a seek does not play on by itself";
+        ask("Play a");
+        EXPECT_EQ(ask("status a mode"), "playing");
+        wait(400);
+        EXPECT_GT(number("status a position"), 2600);
+
+        ask("set a time format frames");
+        ask("seek a to 50");
+        EXPECT_NEAR(number("status a position"), 50, 5) << "frames of sound are hundredths of a second";
+        ask("close a");
+    }
+}
+
+TEST_F(GstEngine, SpeedScalesHowFastThePositionMoves)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
+    ask("play a");
+    wait(200);
+    const double normal = advanceRate("a", 800);
+    ask("set a speed 2000");
+    EXPECT_EQ(ask("status a mode"), "playing");
+    const double twice = advanceRate("a", 800);
+    ask("set a speed 500");
+    const double half = advanceRate("a", 800);
+    EXPECT_NEAR(twice / normal, 2.0, 0.4);
+    EXPECT_NEAR(half / normal, 0.5, 0.15);
+
+    // The speed stays with the device across a new play.
+    ask("set a speed 2000");
+    ask("play a from 0");
+    EXPECT_NEAR(advanceRate("a", 600) / normal, 2.0, 0.4);
+}
+
+// MPEG program streams only estimate their length until they have played.
+TEST_F(GstEngine, TheEndStopsWithThePositionAtTheLength)
+{
+    const struct Case {
+        QString file;
+        qint64 frames;
+    } cases[] = {{media.wav("short.wav", 1.0), 100}, {media.mpg("short.mpg", 2.0), 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ASSERT_EQ(open(c.file), MciError::None);
+        ask("set a time format frames");
+        ask("play a from 0 to " + ask("status a length"));
+        ASSERT_TRUE(waitForMode("a", "stopped", 6000));
+        EXPECT_EQ(number("status a length"), c.frames);
+        EXPECT_EQ(number("status a position"), c.frames);
+        ask("play a");
+        EXPECT_EQ(ask("status a mode"), "stopped") << "nothing is left to play";
+        ask("play a from 0");
+        EXPECT_EQ(ask("status a mode"), "playing") << "a new play starts again";
+        ask("close a");
+    }
+}
+
+TEST_F(GstEngine, PlayFromToStopsAtTo)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 4.0)), MciError::None);
+    QElapsedTimer clock;
+    clock.start();
+    ask("play a from 1000 to 1500");
+    EXPECT_NEAR(number("status a position"), 1000, 50);
+    ASSERT_TRUE(waitForMode("a", "stopped", 5000));
+    EXPECT_GT(clock.elapsed(), 300);
+    EXPECT_EQ(number("status a position"), 1500);
+    ask("play a from 3000");
+    wait(300);
+    EXPECT_GT(number("status a position"), 3100) << "a later play without to goes on to the end";
+}
+
+TEST_F(GstEngine, TimeFormatsAreMillisecondsOrFrames)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 3.0)), MciError::None);
+    ASSERT_EQ(open(media.avi("clip.avi", 2.0), "v"), MciError::None);
+    EXPECT_EQ(number("status a length"), 3000) << "milliseconds after open";
+    EXPECT_EQ(number("status v length"), 2000);
+    ask("set a time format frames");
+    ask("set v time format frames");
+    EXPECT_EQ(number("status a length"), 300) << "100 nominal frames a second of sound";
+    EXPECT_EQ(number("status v length"), 50) << "the video's own 25 frames a second";
+    ask("seek v to 25");
+    ask("set v time format ms");
+    EXPECT_EQ(number("status v position"), 1000);
+}
+
+TEST_F(GstEngine, Mp3WithXingHeaderHasItsLengthRightAfterOpen)
+{
+    ASSERT_EQ(open(media.mp3("tone.mp3", 2.0)), MciError::None);
+    const qint64 atOpen = number("status a length");
+    EXPECT_NEAR(atOpen, 2000, 100);
+    ask("play a from 0");
+    ASSERT_TRUE(waitForMode("a", "stopped", 6000));
+    EXPECT_EQ(number("status a length"), atOpen);
+    EXPECT_EQ(number("status a position"), atOpen);
+}
+
+// The library's file types (and Ogg), each opened, measured and played. An
+// MPEG program stream's length is an estimate until it has played.
+TEST_F(GstEngine, EveryLibraryFormatPlays)
+{
+    const QString mpg = media.mpg("clip.mpg", 2.0);
+    const QString mpeg = media.path("clip.mpeg");
+    ASSERT_TRUE(QFile::copy(mpg, mpeg));
+    const struct Case {
+        QString file;
+        qint64 length;
+        qint64 tolerance;
+    } cases[] = {
+        {media.wav("a.wav", 2.0), 2000, 5},    {media.mp3("a.mp3", 2.0), 2000, 100},
+        {media.ogg("a.ogg", 2.0), 2000, 20},   {media.wma("a.wma", 2.0), 2000, 100},
+        {media.midi("a.mid"), 2000, 300},      {media.avi("a.avi", 2.0), 2000, 5},
+        {media.wmv("a.wmv", 2.0), 2000, 100},  {mpg, 2000, 900},
+        {mpeg, 2000, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ASSERT_EQ(open(c.file), MciError::None);
+        EXPECT_NEAR(number("status a length"), c.length, c.tolerance);
+        ask("play a from 0");
+        wait(400);
+        EXPECT_GT(number("status a position"), 100);
+        ask("close a");
+    }
+}
+
+TEST_F(GstEngine, TwoAliasesPlayAtOnce)
+{
+    ASSERT_EQ(open(media.wav("one.wav", 5.0)), MciError::None);
+    ASSERT_EQ(open(media.mp3("two.mp3", 5.0), "b"), MciError::None);
+    ask("play a");
+    ask("play b");
+    // A cross-fade step: one falls while the other rises.
+    for (int v = 0; v <= 1000; v += 100) {
+        ask("setaudio a Volume to " + QByteArray::number(1000 - v));
+        ask("setaudio b Volume to " + QByteArray::number(v));
+    }
+    wait(500);
+    EXPECT_GT(number("status a position"), 300);
+    EXPECT_GT(number("status b position"), 300);
+    EXPECT_EQ(number("status a volume"), 0);
+    EXPECT_EQ(number("status b volume"), 1000);
+    ask("close a");
+    EXPECT_EQ(error("status a mode"), MciError::UnknownAlias);
+    EXPECT_EQ(ask("status b mode"), "playing");
+    ask("close all");
+    EXPECT_EQ(error("status b mode"), MciError::UnknownAlias);
+    EXPECT_EQ(open(media.path("one.wav")), MciError::None) << "a closed alias can be opened again";
+}
+
+// Names that hold blanks, quotes, command words, escapes and line breaks
+// open the file they name under the alias the command gives, and nothing
+// else happens.
+TEST_F(GstEngine, FileNamesCannotChangeTheCommand)
+{
+    const QString source = media.wav("source.wav", 1.0);
+    const QString names[] = {
+        "two words.wav",
+        "a \"quoted\" name.wav",
+        "x.wav\" Alias b parent 1 Style 2",
+        "x.wav Alias b",
+        "new\nline.wav",
+        "per%20cent.wav",
+        "\xc3\xbc and $(touch gotcha); `x`.wav",
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = media.path(name);
+        ASSERT_TRUE(QFile::copy(source, file));
+        ASSERT_EQ(open(file), MciError::None);
+        EXPECT_EQ(number("status a length"), 1000);
+        EXPECT_EQ(error("status b mode"), MciError::UnknownAlias);
+        ask("close a");
+    }
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("gotcha")));
+
+    // A name that is not valid text is still one file.
+    const QByteArray bytes = QFile::encodeName(media.path("")) + "/raw \x80\xff name.wav";
+    ASSERT_EQ(std::rename(QFile::encodeName(source).constData(), bytes.constData()), 0);
+    ASSERT_EQ(error("open " + platform::mciFileToken(bytes) + " alias a"), MciError::None);
+    EXPECT_EQ(number("status a length"), 1000);
+    ask("close a");
+
+    // The quoted form, for names without a double quote.
+    EXPECT_EQ(error("open \"" + QFile::encodeName(media.path("two words.wav")) + "\" alias q"), MciError::None);
+    EXPECT_EQ(number("status q length"), 1000);
+}
+
+TEST_F(GstEngine, BadInputGetsAnErrorAndLeavesTheDeviceAlone)
+{
+    const QString wav = media.wav("tone.wav", 3.0);
+    const QString missing = media.path("missing.mp3");
+    const QString vanished = media.wav("vanished.wav", 1.0);
+    ASSERT_TRUE(QFile::remove(vanished));
+    ASSERT_EQ(open(wav), MciError::None);
+    const struct Case {
+        QByteArray command;
+        MciError error;
+    } cases[] = {
+        {"open " + token(missing) + " alias b", MciError::FileNotFound},
+        {"open " + token(vanished) + " alias b", MciError::FileNotFound},
+        {"open " + token(media.text("list.txt")) + " alias b", MciError::CannotPlay},
+        {"open " + token(media.text("fake.mp3")) + " alias b", MciError::CannotPlay},
+        {"open " + token(media.path("")) + " alias b", MciError::FileNotFound},
+        {"open " + token(wav) + " alias a", MciError::AliasInUse},
+        {"open " + token(wav) + " type MPEGVideo alias b parent 999999 Style 1", MciError::None},
+        {"close b", MciError::None},
+        {"status b mode", MciError::UnknownAlias},
+        {"play b", MciError::UnknownAlias},
+        {"seek b to 0", MciError::UnknownAlias},
+        {"setaudio b volume to 5", MciError::UnknownAlias},
+        {"play a from 5 to 1", MciError::OutOfRange},
+        {"play a from x", MciError::BadNumber},
+        {"seek a to 1.5", MciError::BadNumber},
+        {"explode a", MciError::UnknownCommand},
+        {"status a mode\n", MciError::BadCharacter},
+        {"status a position", MciError::None},
+        {"seek a to 2147483647", MciError::None},
+        {"set a speed 100000", MciError::None},
+        {"put a window at 0 0 0 0", MciError::None},
+    };
+    for (const Case& c : cases) {
+        const platform::MciReply reply = send(c.command);
+        EXPECT_EQ(MciError(reply.code), c.error) << c.command.constData();
+        if (reply.code != 0) {
+            EXPECT_TRUE(reply.text.isEmpty()) << c.command.constData();
+        }
+    }
+    EXPECT_EQ(ask("status a mode"), "stopped");
+    EXPECT_EQ(number("status a position"), 3000) << "a seek past the end goes to the end";
+}
+
+TEST_F(GstEngine, RandomCommandsOnAnOpenDeviceNeverBreakIt)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 3.0)), MciError::None);
+    const QByteArray commands[] = {
+        "play a", "pause a", "stop a", "resume a", "seek a to 1000", "seek a to 0", "play a from 200 to 900",
+        "set a speed 3000", "set a speed 250", "set a speed 1000", "setaudio a left volume to 0",
+        "setaudio a volume to 700", "set a time format frames", "set a time format ms", "status a position",
+        "status a length", "status a mode", "put a window at 0 0 10 10", "play a from 2999",
+    };
+    std::srand(7);
+    for (int i = 0; i < 150; ++i) {
+        const QByteArray& command = commands[std::rand() % std::size(commands)];
+        EXPECT_EQ(send(command).code, 0u) << command.constData();
+        if (i % 10 == 0)
+            wait(20);
+    }
+    const QByteArray mode = ask("status a mode");
+    EXPECT_TRUE(mode == "playing" || mode == "paused" || mode == "stopped") << mode.constData();
+    ask("set a time format ms");
+    EXPECT_LE(number("status a position"), 3000);
+    ask("close a");
+}
+
+} // namespace

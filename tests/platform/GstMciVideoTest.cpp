@@ -1,0 +1,122 @@
+// Pictures in the window a device was opened with. The native-window case
+// needs a real X server: CTest runs it under xvfb-run (test xvfb_video).
+#include "platform/VideoSurface.h"
+#include "support/EngineFixture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+using namespace corvane;
+using platform::MciError;
+using platform::VideoSurface;
+
+namespace {
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70;
+}
+
+class GstVideo : public test::EngineFixture {
+protected:
+    GstVideo()
+    {
+        parent.resize(400, 300);
+        parent.setStyleSheet("background: black");
+        parent.show();
+    }
+
+    VideoSurface* surface() const { return parent.findChild<VideoSurface*>(); }
+
+    // What the window shows: its own painting offscreen, the screen's
+    // pixels under X11 (where the sink draws past Qt).
+    QImage picture()
+    {
+        if (onX11())
+            return QGuiApplication::primaryScreen()->grabWindow(parent.winId()).toImage();
+        return parent.grab().toImage();
+    }
+
+    // Waits until the picture is red at a point, at most two seconds.
+    bool redAt(QPoint point)
+    {
+        for (int i = 0; i < 100; ++i) {
+            wait(20);
+            if (isRed(picture().pixel(point)))
+                return true;
+        }
+        return false;
+    }
+
+    QWidget parent;
+};
+
+TEST_F(GstVideo, PicturesGoIntoTheRectangleOfTheParentWindow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_EQ(open(media.avi("red.avi", 3.0, 0xff0000), "a", parent.winId()), MciError::None);
+    ASSERT_NE(surface(), nullptr);
+    EXPECT_EQ(surface()->kind(), onX11() ? VideoSurface::Kind::Native : VideoSurface::Kind::Painted);
+    EXPECT_EQ(surface()->geometry(), QRect(0, 0, 160, 120)) << "the picture's own size until placed";
+
+    ask("put a window at 100 50 200 150");
+    EXPECT_EQ(surface()->geometry(), QRect(100, 50, 200, 150));
+    ask("play a");
+    EXPECT_TRUE(redAt({200, 125})) << "the middle of the rectangle";
+    EXPECT_FALSE(isRed(picture().pixel(50, 25))) << "outside the rectangle";
+
+    ask("put a window at 0 0 400 300");
+    EXPECT_TRUE(redAt({20, 280})) << "the picture fills the rectangle it was moved to";
+
+    ask("close a");
+    EXPECT_EQ(surface(), nullptr);
+}
+
+TEST_F(GstVideo, SoundFilesShowNoPicture)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 1.0), "a", parent.winId()), MciError::None);
+    ask("play a");
+    wait(100);
+    ASSERT_NE(surface(), nullptr);
+    EXPECT_FALSE(surface()->isVisible());
+}
+
+TEST_F(GstVideo, TwoDevicesDrawSideBySide)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_EQ(open(media.avi("red.avi", 3.0, 0xff0000), "a", parent.winId()), MciError::None);
+    ASSERT_EQ(open(media.avi("blue.avi", 3.0, 0x0000ff), "b", parent.winId()), MciError::None);
+    ask("put a window at 0 0 200 300");
+    ask("put b window at 200 0 200 300");
+    ask("play a");
+    ask("play b");
+    EXPECT_TRUE(redAt({100, 150}));
+    const QRgb right = picture().pixel(300, 150);
+    EXPECT_TRUE(qBlue(right) > 200 && qRed(right) < 70) << std::hex << right;
+}
+
+// The player may destroy the window while a device still draws into it:
+// the device stops and answers errors, and nothing crashes.
+TEST_F(GstVideo, AParentWindowThatGoesStopsItsDevice)
+{
+    auto* other = new QWidget;
+    other->resize(200, 150);
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    ASSERT_EQ(open(media.avi("red.avi", 3.0), "a", other->winId()), MciError::None);
+    ask("play a");
+    wait(300);
+    delete other;
+    wait(100);
+    EXPECT_EQ(ask("status a mode"), "stopped");
+    EXPECT_EQ(error("play a"), MciError::CannotPlay);
+    EXPECT_EQ(error("close a"), MciError::None);
+}
+
+} // namespace

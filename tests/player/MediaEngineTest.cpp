@@ -1,0 +1,133 @@
+// The module against the real engine: every procedure's result on real
+// files, as the player will see them.
+#include "platform/GstMciEngine.h"
+#include "platform/MciEngine.h"
+#include "player/Media.h"
+#include "support/MediaExpect.h"
+#include "support/TestMedia.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+
+namespace {
+
+class MediaOnEngine : public ::testing::Test {
+protected:
+    MediaOnEngine() { platform::setMciEngine(&engine); }
+    ~MediaOnEngine() override { platform::setMciEngine(nullptr); }
+
+    bool waitForMode(const QString& alias, const QString& mode, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (Media::MciGetMode(alias) == mode)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    test::TestMedia media;
+    platform::GstMciEngine engine;
+};
+
+TEST_F(MediaOnEngine, EveryProcedureOnASoundFile)
+{
+    const QString wav = media.wav("Artist - Title.wav", 3.0);
+    QWidget picture;
+    EXPECT_EQ(Media::MciOpen(picture.winId(), "a", wav, "MPEGVideo"), "Success");
+    EXPECT_EQ(Media::MciGetMode("a"), "stopped");
+    EXPECT_EQ(Media::MciGetLengthMs("a"), 3000);
+    EXPECT_EQ(Media::MciGetLengthFrames("a"), 300);
+    EXPECT_EQ(Media::MciGetFrameRate("a"), 100);
+
+    QString from, to;
+    EXPECT_EQ(Media::MciPlay("a", from, to), "Success");
+    EXPECT_EQ(from, "0");
+    EXPECT_EQ(to, "300");
+    EXPECT_EQ(Media::MciGetMode("a"), "playing");
+
+    EXPECT_EQ(Media::MciSetVolume("a", "all", 80), "Success");
+    EXPECT_EQ(Media::MciSetVolume("a", "Left", 20), "Success");
+    EXPECT_EQ(Media::MciGetVolume("a", "left"), 20);
+    EXPECT_EQ(Media::MciGetVolume("a", "right"), 80);
+    EXPECT_EQ(Media::MciGetVolume("a", "all"), 80);
+    EXPECT_EQ(Media::MciSetVolume("a", "all", 101), "out of volume");
+    EXPECT_EQ(Media::MciSetSpeed("a", 103), "Success");
+
+    EXPECT_EQ(Media::MciPause("a"), "Success");
+    EXPECT_EQ(Media::MciGetMode("a"), "paused");
+    EXPECT_EQ(Media::MciResume("a"), "Success");
+    EXPECT_EQ(Media::MciGetMode("a"), "playing");
+    EXPECT_EQ(Media::MciSeek("a", 150), "Success");
+    EXPECT_EQ(Media::MciGetMode("a"), "playing") << "seek, then play on from there";
+    EXPECT_NEAR(Media::MciGetPosition("a"), 150, 10);
+    EXPECT_EQ(Media::MciStop("a"), "Success");
+    EXPECT_EQ(Media::MciGetMode("a"), "stopped");
+
+    qint32 left = 0, top = 0, width = 320, height = 240;
+    EXPECT_EQ(Media::MciPutWindow(picture.winId(), "a", left, top, width, height), "Success");
+    EXPECT_EQ(Media::MciClose("a"), "Success");
+
+    // Closed: the failure values.
+    const QString unknown = QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::UnknownAlias)));
+    test::expectQueriesFail("a");
+    EXPECT_EQ(Media::MciSeek("a", 0), unknown);
+    EXPECT_EQ(Media::MciSetVolume("b", "all", 50), unknown) << "an alias that was never opened";
+    EXPECT_EQ(Media::MciCloseAll(), "Success");
+}
+
+TEST_F(MediaOnEngine, VideoFramesAreTheVideosOwn)
+{
+    EXPECT_EQ(Media::MciOpen(0, "b", media.avi("Clip - Live.avi", 2.0), "MPEGVideo"), "Success");
+    EXPECT_EQ(Media::MciGetFrameRate("b"), 25);
+    EXPECT_EQ(Media::MciGetLengthFrames("b"), 50);
+}
+
+TEST_F(MediaOnEngine, PercentageReaches100WhenTheSongEnds)
+{
+    EXPECT_EQ(Media::MciOpen(0, "a", media.mp3("short.mp3", 1.0), "MPEGVideo"), "Success");
+    QString from, to;
+    Media::MciPlay("a", from, to);
+    QTest::qWait(300);
+    const qint32 during = Media::MciGetPercent("a");
+    EXPECT_GT(during, 5);
+    EXPECT_LT(during, 95);
+    ASSERT_TRUE(waitForMode("a", "stopped", 5000));
+    EXPECT_EQ(Media::MciGetPercent("a"), 100);
+    EXPECT_EQ(Media::MciGetPosition("a"), Media::MciGetLengthFrames("a"));
+}
+
+TEST_F(MediaOnEngine, FileNamesCannotReachAnotherAlias)
+{
+    const QString source = media.wav("source.wav", 1.0);
+    for (const QString name : {"x.wav\" Alias b parent 1", "x.wav Alias b", "two\nlines.wav"}) {
+        const QString file = media.path(name);
+        ASSERT_TRUE(QFile::copy(source, file));
+        EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), "Success") << name.toStdString();
+        EXPECT_EQ(Media::MciGetLengthMs("a"), 1000);
+        EXPECT_EQ(Media::MciGetMode("b"), "ERROR");
+        Media::MciClose("a");
+    }
+}
+
+TEST_F(MediaOnEngine, APathTooLongForTheCommandIsRefused)
+{
+    QString folder = media.path("");
+    while (folder.size() < 230)
+        folder += "/a folder with a long name";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/song.wav";
+    ASSERT_TRUE(QFile::copy(media.wav("song.wav", 1.0), file));
+    EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"),
+              QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::CommandTooLong))));
+    EXPECT_EQ(Media::MciGetMode("a"), "ERROR");
+}
+
+} // namespace

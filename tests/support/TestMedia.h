@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace corvane::test {
+
+// Media files made on the spot with GStreamer in a temporary folder that
+// goes with the object. Sound is a stereo 440 Hz sine at 44.1 kHz.
+class TestMedia {
+public:
+    TestMedia();
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QString wav(const QString& name, double seconds = 3.0);
+    QString mp3(const QString& name, double seconds = 3.0); // with a Xing header
+    QString ogg(const QString& name, double seconds = 3.0); // Vorbis
+    QString wma(const QString& name, double seconds = 3.0);
+    QString midi(const QString& name);                       // four notes, 2 s
+    // Pictures of one colour (0xRRGGBB), 160 x 120 at 25 frames a second.
+    QString avi(const QString& name, double seconds = 2.0, quint32 rgb = 0xff0000); // MJPEG
+    QString wmv(const QString& name, double seconds = 2.0);
+    QString mpg(const QString& name, double seconds = 2.0); // MPEG-2 program stream
+    QString text(const QString& name);                      // not media at all
+
+private:
+    // Runs a pipeline description whose last element is a filesink named
+    // "out" writing the file; the source named "src" gets num-buffers.
+    QString make(const QString& name, const QByteArray& description, int buffers);
+
+    QTemporaryDir dir_;
+};
+
+} // namespace corvane::test
