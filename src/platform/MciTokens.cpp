@@ -63,6 +63,10 @@ QByteArray mciFileToken(const QByteArray& path)
         return {};
     const QByteArray absolute =
         path.startsWith('/') ? path : QFile::encodeName(QDir::current().absoluteFilePath(QFile::decodeName(path)));
+    // Most names go in double quotes as they are, which keeps the command as
+    // short as the name; a name that a quoted word cannot hold goes escaped.
+    if (!absolute.contains('"') && !absolute.contains('\r') && !absolute.contains('\n'))
+        return '"' + absolute + '"';
     static const char hex[] = "0123456789ABCDEF";
     QByteArray uri = "file://";
     for (char c : absolute) {

@@ -19,11 +19,12 @@ struct MciToken {
 // LF are refused anywhere in the text.
 MciError tokenizeMci(const QByteArray& text, QList<MciToken>& tokens);
 
-// A local file as one word of a command: a file:// URI in which every byte
-// but letters, digits, "-._~" and "/" is percent-escaped, so the word holds
-// no blank, quote or control character whatever the name. A relative path
-// is taken from the working folder. Empty for a path that cannot be carried
-// (empty, or holding a NUL byte).
+// A local file as one word of a command: the absolute path in double quotes
+// when it holds no double quote, CR or LF; otherwise a file:// URI in which
+// every byte but letters, digits, "-._~" and "/" is percent-escaped, so the
+// word holds no blank, quote or control character. A relative path is taken
+// from the working folder. Empty for a path that cannot be carried (empty,
+// or holding a NUL byte).
 QByteArray mciFileToken(const QByteArray& path);
 
 // The local path of a file:///... or file://localhost/... URI, escapes

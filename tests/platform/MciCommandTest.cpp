@@ -1,6 +1,8 @@
 #include "platform/MciCommand.h"
 #include "platform/MciTokens.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -153,10 +155,14 @@ TEST(MciTokens, AFileIsOneWordWhateverItsName)
     };
     for (const QByteArray& name : names) {
         const QByteArray token = mciFileToken(name);
-        ASSERT_TRUE(token.startsWith("file:///")) << token.constData();
-        for (char c : token)
-            EXPECT_TRUE(c > ' ' && c < 127 && c != '"') << token.constData();
-        EXPECT_EQ(pathFromFileUri(token), name);
+        if (name.contains('"') || name.contains('\n') || name.contains('\r')) {
+            ASSERT_TRUE(token.startsWith("file:///")) << token.constData();
+            for (char c : token)
+                EXPECT_TRUE(c > ' ' && c < 127 && c != '"') << token.constData();
+            EXPECT_EQ(pathFromFileUri(token), name);
+        } else {
+            EXPECT_EQ(token, '"' + name + '"') << "a quoted word, as short as the name";
+        }
         const MciParse p = parseMciCommand("open " + token + " type MPEGVideo Alias a");
         ASSERT_EQ(p.error, MciError::None) << token.constData();
         EXPECT_EQ(p.command.file, name);
@@ -164,7 +170,8 @@ TEST(MciTokens, AFileIsOneWordWhateverItsName)
     }
     EXPECT_EQ(mciFileToken(""), "");
     EXPECT_EQ(mciFileToken(QByteArray("/a\0b", 4)), "");
-    EXPECT_TRUE(mciFileToken("relative.mp3").startsWith("file:///")) << "taken from the working folder";
+    EXPECT_EQ(mciFileToken("relative.mp3"), '"' + QFile::encodeName(QDir::current().absoluteFilePath("relative.mp3")) + '"')
+        << "taken from the working folder";
 
     const MciParse quoted = parseMciCommand("open \"/music/a b.mp3\" alias A");
     ASSERT_EQ(quoted.error, MciError::None);

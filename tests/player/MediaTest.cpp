@@ -99,7 +99,7 @@ TEST(Media, ACommandLongerThanItsBufferIsRefusedNotCut)
 {
     test::RecordingMciEngine engine;
     const QByteArray rest = " type MPEGVideo Alias a parent 0 Style 1073741824";
-    const int room = 255 - int(QByteArray("open file://").size() + rest.size());
+    const int room = 255 - int(QByteArray("open \"\"").size() + rest.size());
     const QString fits = "/" + QString(room - 1, 'x');
     const QString tooLong = fits + "y";
     EXPECT_EQ(Media::MciOpen(0, "a", fits, "MPEGVideo"), "Success");
@@ -109,8 +109,8 @@ TEST(Media, ACommandLongerThanItsBufferIsRefusedNotCut)
 
     engine.sent.clear();
     EXPECT_EQ(Media::MciOpen(0, "a", tooLong, "MPEGVideo"), errorText(MciError::CommandTooLong));
-    EXPECT_EQ(Media::MciOpen(0, "a", fits.left(200) + " ", "MPEGVideo"), errorText(MciError::CommandTooLong))
-        << "an escaped blank takes three characters";
+    EXPECT_EQ(Media::MciOpen(0, "a", fits.left(200) + "\"", "MPEGVideo"), errorText(MciError::CommandTooLong))
+        << "a name with a double quote goes escaped, which takes more room";
     EXPECT_EQ(Media::MciSetSpeed(QString(120, 'a'), 100), errorText(MciError::CommandTooLong));
     EXPECT_EQ(Media::MciGetVolume(QString(120, 'a'), "all"), -1);
     EXPECT_TRUE(engine.sent.isEmpty());
