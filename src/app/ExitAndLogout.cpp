@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace corvane::app {
 
@@ -67,7 +68,9 @@ void frmBrowser::mnuLogout_Click()
         for (int i = 0; i < web_->tabtab.size(); ++i)
             skipOnError([&] { web_->tabClose_Click(i); });
     }
-    // Playback goes on while nobody is logged in.
+    // Playback goes on while nobody is logged in. The last user's password
+    // does not stay in the box for the next person at the desk.
+    Forms::Login().txtPassword->clear();
     Forms::Login().show();
     Forms::Activate().hide();
     hide();

@@ -56,12 +56,10 @@ bool frmBrowser::event(QEvent* event)
 void frmBrowser::Form_Activate()
 {
     // A user other than the first of this run has logged in: their settings.
-    skipOnError([&] {
-        if (Forms::isLoginLoaded() && Forms::Login().NewLogin) {
-            settings_.LoadSettings();
-            Forms::Login().NewLogin = false;
-        }
-    });
+    if (Forms::isLoginLoaded() && Forms::Login().NewLogin) {
+        skipOnError([&] { settings_.LoadSettings(); });
+        Forms::Login().NewLogin = false; // also when the load failed: no reload at every activation
+    }
     NoMouseOvers();
     mainclose = false;
     web_->txtAddress->setFocus();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/UserNameBox.h"
 #include "data/DataControl.h"
 
 #include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -48,7 +48,7 @@ public:
     bool Allow_Multiple_Users = false;
 
     // Log-in page.
-    QComboBox* cmbUser = nullptr;
+    UserNameBox* cmbUser = nullptr;
     QLineEdit* txtPassword = nullptr;
     QCheckBox* chkRememberMe = nullptr;
     QCheckBox* chkAuto = nullptr;
@@ -87,7 +87,7 @@ private:
     void completeMatch(bool plainTextPassword);
     void clearOtherRows();
     bool rememberLegacySitePasswords();
-    void tellIfNotStored();
+    void tellIfNotStored(bool olderFile = false);
 
     QFrame* fraLogin_ = nullptr; // the log-in page; the wizard pages cover it
     QString LoginUser;

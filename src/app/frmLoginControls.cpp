@@ -3,7 +3,6 @@
 #include "app/frmLogin.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -65,9 +64,7 @@ void frmLogin::buildControls()
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     product->setFont(big);
-    cmbUser = named(new QComboBox(fraLogin_), "cmbUser");
-    cmbUser->setEditable(true);
-    cmbUser->setInsertPolicy(QComboBox::NoInsert);
+    cmbUser = named(new UserNameBox(fraLogin_), "cmbUser");
     txtPassword = passwordBox(fraLogin_, "txtPassword");
     chkRememberMe = named(new QCheckBox(QStringLiteral("Remember me"), fraLogin_), "chkRememberMe");
     chkAuto = named(new QCheckBox(QStringLiteral("Sign me in automatically"), fraLogin_), "chkAuto");
@@ -127,7 +124,7 @@ void frmLogin::buildControls()
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLogin_Click);
     connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmLogin::cmdNew_Click);
-    connect(cmbUser, &QComboBox::activated, this, &frmLogin::cmbUser_Click);
+    connect(cmbUser, &UserNameBox::chosen, this, &frmLogin::cmbUser_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmLogin::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmLogin::cmdBack_Click);

@@ -124,17 +124,21 @@ bool frmLogin::rememberLegacySitePasswords()
             rs.Update();
             moved = true;
         }
-        tellIfNotStored();
+        tellIfNotStored(true);
     });
     return moved;
 }
 
-void frmLogin::tellIfNotStored()
+void frmLogin::tellIfNotStored(bool olderFile)
 {
-    if (siteSecrets().takeNotice())
-        platform::MsgBox(QStringLiteral("Your web site passwords could not be stored in the desktop's secret store. "
-                                        "Corvane keeps them only until it closes; they were not written to disk."),
-                         platform::Msg::Exclamation | platform::Msg::OKOnly, QString(), this);
+    if (!siteSecrets().takeNotice())
+        return;
+    const QString where = olderFile
+        ? QStringLiteral("They stay where an older version of Corvane kept them until the store can be reached.")
+        : QStringLiteral("Corvane keeps them only until it closes; they were not written to disk.");
+    platform::MsgBox(
+        QStringLiteral("Your web site passwords could not be stored in the desktop's secret store. ") + where,
+        platform::Msg::Exclamation | platform::Msg::OKOnly, QString(), this);
 }
 
 void frmLogin::DoLogin()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace corvane::platform {
 
@@ -22,7 +23,15 @@ InstanceLock::InstanceLock() : file_(path())
 
 bool InstanceLock::tryLock()
 {
-    return file_.isLocked() || file_.tryLock(0);
+    if (file_.isLocked() || file_.tryLock(0))
+        return true;
+    if (file_.error() == QLockFile::LockFailedError)
+        return false; // another copy holds it
+    // The lock cannot be made at all (say, an unwritable runtime folder):
+    // nothing tells of another copy, so this one runs.
+    std::fprintf(stderr, "Corvane: cannot create the lock file %s; not checking for another copy.\n",
+                 qPrintable(path()));
+    return true;
 }
 
 } // namespace corvane::platform

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -202,6 +203,8 @@ TEST_F(MainWindowTest, LogOutAndLogInAgain)
         EXPECT_EQ(main.isVisible(), !c.logsOut);
         EXPECT_EQ(Forms::Login().isVisible(), c.logsOut);
         EXPECT_FALSE(Forms::Activate().isVisible());
+        EXPECT_EQ(Forms::Login().txtPassword->text().isEmpty(), c.logsOut)
+            << "nobody logs in again as the last user without the password";
         if (!c.logsOut) {
             Forms::unloadAll();
             continue;

@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -257,10 +259,54 @@ TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
 TEST_F(LoginTest, ChoosingAUserEmptiesThePassword)
 {
     addUser("Ann", "pa");
+    addUser("Zoe", "pz");
     app::frmLogin& login = test::startAtLogin();
+    login.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+
+    // Only a choice from the list empties the password: passing through the
+    // name box, or Enter in it, leaves it alone.
+    login.cmbUser->setEditText("Zoe");
     login.txtPassword->setText("typed");
-    login.cmbUser->activated(0);
-    EXPECT_EQ(login.txtPassword->text(), "");
+    login.cmbUser->setFocus();
+    QTest::keyClick(login.cmbUser, Qt::Key_Return);
+    login.txtPassword->setFocus();
+    EXPECT_EQ(login.txtPassword->text(), "typed");
+
+    login.cmbUser->setFocus();
+    QTest::keyClick(login.cmbUser, Qt::Key_Up);
+    EXPECT_EQ(login.cmbUser->currentText(), "Ann");
+    EXPECT_EQ(login.txtPassword->text(), "") << "an arrow key chooses another user";
+
+    login.txtPassword->setText("typed");
+    login.cmbUser->showPopup();
+    login.cmbUser->view()->setCurrentIndex(login.cmbUser->model()->index(1, 0));
+    QTest::keyClick(login.cmbUser->view(), Qt::Key_Return);
+    EXPECT_EQ(login.cmbUser->currentText(), "Zoe");
+    EXPECT_EQ(login.txtPassword->text(), "") << "a choice from the drop-down list";
+}
+
+TEST_F(LoginTest, ATypedNameIsTakenAsTyped)
+{
+    addUser("Bob", "pb");
+    addUser("John", "pj");
+    app::frmLogin& login = test::startAtLogin();
+    login.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    for (const char* typed : {"bob", "Jo"}) {
+        SCOPED_TRACE(typed);
+        login.cmbUser->setFocus();
+        login.cmbUser->lineEdit()->clear();
+        QTest::keyClicks(login.cmbUser, typed);
+        login.txtPassword->setFocus();
+        EXPECT_EQ(login.cmbUser->currentText(), typed) << "no completion from the list";
+        QTest::keyClicks(login.txtPassword, "pb");
+        dialogs.shown.clear();
+        login.cmdLogin_Click();
+        EXPECT_EQ(prompts(), QStringList{kNoMatch});
+        login.txtPassword->clear();
+    }
+    EXPECT_FALSE(test::loggedIn());
 }
 
 TEST_F(LoginTest, MultipleUsersSettingIsReadAtTheSecondTick)
