@@ -32,7 +32,12 @@ MciReply GstMciEngine::SendString(const QByteArray& command, int replyLength)
     const MciParse parsed = parseMciCommand(command);
     MciReply reply;
     MciError error = parsed.error;
-    if (error == MciError::None)
+    // A command to a device that is not open says so, whatever else is
+    // wrong with it (a player that asked a closed device for its length
+    // sends "to -1").
+    if (!parsed.alias.isEmpty() && !alias(parsed.alias))
+        error = MciError::UnknownAlias;
+    else if (error == MciError::None)
         error = execute(parsed.command, reply.text);
     reply.code = static_cast<quint32>(error);
     if (error != MciError::None)

@@ -43,8 +43,11 @@ public:
         for (char c : t->text)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
                 return MciError::Syntax;
-        out = t->text.toLower();
-        return out == "all" ? MciError::Syntax : MciError::None;
+        const QByteArray name = t->text.toLower();
+        if (name == "all")
+            return MciError::Syntax;
+        out = name;
+        return MciError::None;
     }
 
     MciError number(qint64& out, qint64 min, qint64 max)
@@ -250,6 +253,8 @@ MciParse parseMciCommand(const QByteArray& text)
     result.error = tokenizeMci(text, tokens);
     if (result.error == MciError::None)
         result.error = parse(tokens, result.command);
+    if (result.command.verb != Verb::Open)
+        result.alias = result.command.alias;
     if (result.error != MciError::None)
         result.command = MciCommand{};
     return result;

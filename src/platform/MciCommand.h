@@ -38,10 +38,14 @@ struct MciCommand {
 struct MciParse {
     MciError error = MciError::None;
     MciCommand command;
+    // The alias a device command (any verb but open) addresses, as soon as
+    // the text named a valid one, also when a later word is wrong: an alias
+    // that is not open is the first thing to answer.
+    QByteArray alias;
 };
 
 // Takes a command text apart. Never throws; any text that is not exactly a
-// command of the language gives an error and no command.
+// command of the language gives an error and no command (but the alias).
 MciParse parseMciCommand(const QByteArray& text);
 
 } // namespace corvane::platform

@@ -142,6 +142,33 @@ TEST(MciCommand, RefusesWhatIsNotACommand)
         EXPECT_EQ(parseMciCommand(c.text).error, c.error) << c.text.constData();
 }
 
+// The engine answers "not open" for an alias it does not know before it
+// looks at the rest, so the alias survives an error after it.
+TEST(MciCommand, KeepsTheAliasOfADeviceCommandThatIsWrongLaterOn)
+{
+    const struct Case {
+        QByteArray text;
+        QByteArray alias;
+    } cases[] = {
+        {"play a from 0 to -1", "a"},
+        {"Play B from x", "b"},
+        {"seek a to", "a"},
+        {"status a speed", "a"},
+        {"close a b", "a"},
+        {"set a speed 0", "a"},
+        {"status a length", "a"},
+        {"play all", ""},
+        {"play a!", ""},
+        {"explode a", ""},
+        {"close all", ""},
+        {"open file:///a.mp3 alias a parent -1", ""},
+        {"open file:///a.mp3 alias a", ""},
+        {"status a mode\r", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseMciCommand(c.text).alias, c.alias) << c.text.constData();
+}
+
 TEST(MciTokens, AFileIsOneWordWhateverItsName)
 {
     const QByteArray names[] = {

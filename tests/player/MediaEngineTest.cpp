@@ -79,6 +79,10 @@ TEST_F(MediaOnEngine, EveryProcedureOnASoundFile)
     const QString unknown = QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::UnknownAlias)));
     test::expectQueriesFail("a");
     EXPECT_EQ(Media::MciSeek("a", 0), unknown);
+    from.clear();
+    to.clear();
+    EXPECT_EQ(Media::MciPlay("a", from, to), unknown) << "not a complaint about the length it could not read";
+    EXPECT_EQ(to, "-1");
     EXPECT_EQ(Media::MciSetVolume("b", "all", 50), unknown) << "an alias that was never opened";
     EXPECT_EQ(Media::MciCloseAll(), "Success");
 }
