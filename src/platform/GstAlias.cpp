@@ -125,7 +125,7 @@ void GstAlias::handle(GstMessage* message)
         mode_ = Mode::Stopped;
         break;
     case GST_MESSAGE_DURATION_CHANGED:
-        duration_ = GST_CLOCK_TIME_NONE; // asked again when needed
+        duration(); // the new length, when the stream can tell it yet
         break;
     case GST_MESSAGE_ASYNC_DONE:
         asyncDone_ = true;
@@ -167,11 +167,13 @@ bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
 }
 
 // The length the stream reports, or how far it has been seen to play when
-// that is further (some formats only estimate their length).
+// that is further (some formats only estimate their length). A stream that
+// cannot tell its length for a while (it has announced a change, or it has
+// stopped) keeps the last one it told.
 GstClockTime GstAlias::duration()
 {
     gint64 d = 0;
-    if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d >= 0)
+    if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0)
         duration_ = GstClockTime(d);
     const GstClockTime reported = duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
     return std::max(reported, furthest_);

@@ -1,11 +1,14 @@
 // The engine on real files, measured by its own answers. Times are
 // generous: the machine running the tests may be slow and busy.
 #include "support/EngineFixture.h"
+#include "support/ScriptedSink.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace corvane;
 using platform::MciError;
@@ -24,6 +27,20 @@ protected:
         const qint64 after = number("status " + alias + " position");
         return double(after - before) / double(clock.elapsed());
     }
+};
+
+// The engine over a sound sink the test can make act as streams sometimes do.
+class GstEngineScripted : public test::EngineFixture {
+protected:
+    GstEngineScripted()
+        : EngineFixture([this] { return sinks.emplace_back(std::make_unique<test::ScriptedSink>())->element(); })
+    {
+    }
+    ~GstEngineScripted() override { send("close all"); } // before the sinks go
+
+    test::ScriptedSink& sink() { return *sinks.back(); }
+
+    std::vector<std::unique_ptr<test::ScriptedSink>> sinks;
 };
 
 TEST_F(GstEngine, PositionMovesWhilePlayingAndHoldsWhilePausedOrStopped)
@@ -323,6 +340,23 @@ TEST_F(GstEngine, RandomCommandsOnAnOpenDeviceNeverBreakIt)
     ask("set a time format ms");
     EXPECT_LE(number("status a position"), 3000);
     ask("close a");
+}
+
+// A stream may announce a new length before it can tell it: the length
+// known stays until the stream tells another.
+TEST_F(GstEngineScripted, TheLengthStaysUntilTheStreamTellsANewOne)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 3.0)), MciError::None);
+    ask("play a");
+    wait(300);
+    EXPECT_EQ(number("status a length"), 3000);
+    sink().hideLength = true;
+    sink().announceNewLength();
+    EXPECT_EQ(number("status a length"), 3000) << "not how far it has played";
+    ask("set a time format frames");
+    EXPECT_EQ(number("status a length"), 300);
+    sink().hideLength = false;
+    EXPECT_EQ(number("status a length"), 300);
 }
 
 } // namespace

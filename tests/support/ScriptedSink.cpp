@@ -1,0 +1,41 @@
+#include "support/ScriptedSink.h"
+
+namespace corvane::test {
+
+ScriptedSink::ScriptedSink()
+{
+    bin_ = gst_bin_new(nullptr);
+    gst_object_ref_sink(bin_);
+    sink_ = gst_element_factory_make("fakesink", nullptr);
+    g_object_set(sink_, "sync", TRUE, nullptr);
+    gst_bin_add(GST_BIN(bin_), sink_);
+    GstPad* target = gst_element_get_static_pad(sink_, "sink");
+    GstPad* ghost = gst_ghost_pad_new("sink", target);
+    gst_object_unref(target);
+    // The fakesink's questions upstream arrive at the ghost pad's inner side.
+    GstPad* inner = GST_PAD(gst_proxy_pad_get_internal(GST_PROXY_PAD(ghost)));
+    passQuery_ = GST_PAD_QUERYFUNC(inner);
+    gst_pad_set_query_function_full(inner, &ScriptedSink::query, this, nullptr);
+    gst_object_unref(inner);
+    gst_element_add_pad(bin_, ghost);
+}
+
+ScriptedSink::~ScriptedSink()
+{
+    gst_object_unref(bin_);
+}
+
+void ScriptedSink::announceNewLength()
+{
+    gst_element_post_message(sink_, gst_message_new_duration_changed(GST_OBJECT(sink_)));
+}
+
+gboolean ScriptedSink::query(GstPad* pad, GstObject* parent, GstQuery* query)
+{
+    auto* self = static_cast<ScriptedSink*>(pad->querydata);
+    if (GST_QUERY_TYPE(query) == GST_QUERY_DURATION && self->hideLength)
+        return FALSE;
+    return self->passQuery_(pad, parent, query);
+}
+
+} // namespace corvane::test

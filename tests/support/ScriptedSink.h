@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <gst/gst.h>
+
+namespace corvane::test {
+
+// A sound sink for the engine that keeps time like a sound card and can be
+// told to act as real streams sometimes do: stop telling their length, or
+// announce that it changed. A fakesink does the playing; what it asks of the
+// stream and what it reports pass through a pad of this bin on the way.
+class ScriptedSink {
+public:
+    ScriptedSink();
+    ~ScriptedSink();
+    ScriptedSink(const ScriptedSink&) = delete;
+    ScriptedSink& operator=(const ScriptedSink&) = delete;
+
+    // The element to give a device (as its audio sink factory's result).
+    GstElement* element() const { return bin_; }
+
+    // Length (duration) questions to the stream go unanswered.
+    std::atomic<bool> hideLength{false};
+
+    // Posts a duration change, as a stream that found out more about itself.
+    void announceNewLength();
+
+private:
+    static gboolean query(GstPad* pad, GstObject* parent, GstQuery* query);
+
+    GstPadQueryFunction passQuery_ = nullptr; // the pad's own
+    GstElement* bin_ = nullptr;
+    GstElement* sink_ = nullptr;
+};
+
+} // namespace corvane::test
