@@ -1,5 +1,6 @@
 #include "platform/GstAlias.h"
 
+#include "platform/GstLengthScan.h"
 #include "platform/GstVideoOutput.h"
 
 #include <QDeadlineTimer>
@@ -61,7 +62,25 @@ MciError GstAlias::prepare(const QByteArray& uri, quint64 parentWindow, const Au
         return MciError::CannotPlay;
     if (videoStreams > 0)
         readStreams();
+    measureLength(uri);
     return MciError::None;
+}
+
+// Some streams cannot tell their length until they have played a while (an
+// MP3 without a Xing or Info header estimates it from the bitrate of what
+// it has seen). The player needs it at once: the file's frames are counted.
+void GstAlias::measureLength(const QByteArray& uri)
+{
+    gint64 d = 0;
+    if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0) {
+        duration_ = GstClockTime(d);
+        return;
+    }
+    const ScannedLength scanned = scanLength(uri, kLengthScanTimeoutMs);
+    if (scanned.length == GST_CLOCK_TIME_NONE)
+        return;
+    duration_ = scanned.length;
+    lengthCounted_ = scanned.exact;
 }
 
 // The picture's size and frame rate, from the first video stream.
@@ -169,11 +188,11 @@ bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
 // The length the stream reports, or how far it has been seen to play when
 // that is further (some formats only estimate their length). A stream that
 // cannot tell its length for a while (it has announced a change, or it has
-// stopped) keeps the last one it told.
+// stopped) keeps the last one it told. A length counted at open stands.
 GstClockTime GstAlias::duration()
 {
     gint64 d = 0;
-    if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0)
+    if (!lengthCounted_ && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0)
         duration_ = GstClockTime(d);
     const GstClockTime reported = duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
     return std::max(reported, furthest_);

@@ -26,6 +26,7 @@ public:
     static constexpr int kSoundFramesPerSecond = 100;
     static constexpr int kOpenTimeoutMs = 5000;
     static constexpr int kSeekTimeoutMs = 2000;
+    static constexpr int kLengthScanTimeoutMs = 2000;
 
     // Opens a local file and waits until its first picture and sound are
     // ready (or the time limit passes). Null with the error on failure.
@@ -55,6 +56,7 @@ private:
 
     MciError prepare(const QByteArray& uri, quint64 parentWindow, const AudioSinkFactory& audioSink);
     void readStreams();
+    void measureLength(const QByteArray& uri);
     bool waitForAsyncDone(int timeoutMs);
     void handle(GstMessage* message);
     bool seekTo(GstClockTime start, GstClockTime stop);
@@ -75,7 +77,8 @@ private:
     int framesDen_ = 1;
     double rate_ = 1.0;
     GstClockTime stop_ = GST_CLOCK_TIME_NONE; // where the current play ends
-    GstClockTime duration_ = GST_CLOCK_TIME_NONE;
+    GstClockTime duration_ = GST_CLOCK_TIME_NONE; // the last length known
+    bool lengthCounted_ = false; // frame by frame at open: the stream's own estimates are no better
     GstClockTime lastPosition_ = 0;
     GstClockTime furthest_ = 0; // the furthest position played
     bool atEnd_ = false;

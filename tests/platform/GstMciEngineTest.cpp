@@ -168,15 +168,32 @@ TEST_F(GstEngine, TimeFormatsAreMillisecondsOrFrames)
     EXPECT_EQ(number("status v position"), 1000);
 }
 
-TEST_F(GstEngine, Mp3WithXingHeaderHasItsLengthRightAfterOpen)
+// The player reads the length right after open and play. An MP3 without a
+// header that tells it gets it counted at open.
+TEST_F(GstEngine, Mp3HasItsLengthRightAfterOpenWithOrWithoutAHeader)
 {
-    ASSERT_EQ(open(media.mp3("tone.mp3", 2.0)), MciError::None);
-    const qint64 atOpen = number("status a length");
-    EXPECT_NEAR(atOpen, 2000, 100);
-    ask("play a from 0");
-    ASSERT_TRUE(waitForMode("a", "stopped", 6000));
-    EXPECT_EQ(number("status a length"), atOpen);
-    EXPECT_EQ(number("status a position"), atOpen);
+    const QString files[] = {
+        media.mp3("xing.mp3", 2.0),
+        media.bareMp3("cbr.mp3", 2.0, false),
+        media.bareMp3("vbr.mp3", 2.0, true),
+    };
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_EQ(open(file), MciError::None);
+        const qint64 atOpen = number("status a length");
+        EXPECT_NEAR(atOpen, 2000, 100);
+        ask("set a time format frames");
+        EXPECT_NEAR(number("status a length"), 200, 10);
+        ask("set a time format ms");
+        ask("play a from 0");
+        EXPECT_EQ(number("status a length"), atOpen) << "right after play";
+        wait(300);
+        EXPECT_EQ(number("status a length"), atOpen) << "while it plays";
+        ASSERT_TRUE(waitForMode("a", "stopped", 6000));
+        EXPECT_EQ(number("status a length"), atOpen);
+        EXPECT_EQ(number("status a position"), atOpen);
+        ask("close a");
+    }
 }
 
 // The library's file types (and Ogg), each opened, measured and played. An

@@ -94,18 +94,26 @@ TEST_F(MediaOnEngine, VideoFramesAreTheVideosOwn)
     EXPECT_EQ(Media::MciGetLengthFrames("b"), 50);
 }
 
+// The player's frame rate and percentage on MP3s with and without a header
+// that tells their length.
 TEST_F(MediaOnEngine, PercentageReaches100WhenTheSongEnds)
 {
-    EXPECT_EQ(Media::MciOpen(0, "a", media.mp3("short.mp3", 1.0), "MPEGVideo"), "Success");
-    QString from, to;
-    Media::MciPlay("a", from, to);
-    QTest::qWait(300);
-    const qint32 during = Media::MciGetPercent("a");
-    EXPECT_GT(during, 5);
-    EXPECT_LT(during, 95);
-    ASSERT_TRUE(waitForMode("a", "stopped", 5000));
-    EXPECT_EQ(Media::MciGetPercent("a"), 100);
-    EXPECT_EQ(Media::MciGetPosition("a"), Media::MciGetLengthFrames("a"));
+    for (const QString& file : {media.mp3("short.mp3", 1.0), media.bareMp3("bare.mp3", 1.0, true)}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), "Success");
+        EXPECT_EQ(Media::MciGetFrameRate("a"), 100) << "right after open";
+        QString from, to;
+        Media::MciPlay("a", from, to);
+        EXPECT_NEAR(to.toInt(), 100, 10);
+        QTest::qWait(300);
+        const qint32 during = Media::MciGetPercent("a");
+        EXPECT_GT(during, 5);
+        EXPECT_LT(during, 95);
+        ASSERT_TRUE(waitForMode("a", "stopped", 5000));
+        EXPECT_EQ(Media::MciGetPercent("a"), 100);
+        EXPECT_EQ(Media::MciGetPosition("a"), Media::MciGetLengthFrames("a"));
+        Media::MciClose("a");
+    }
 }
 
 TEST_F(MediaOnEngine, FileNamesCannotReachAnotherAlias)

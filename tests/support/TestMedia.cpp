@@ -64,6 +64,13 @@ QString TestMedia::mp3(const QString& name, double seconds)
     return make(name, QByteArray(kSine) + "lamemp3enc ! xingmux ! filesink name=out", int(seconds * 100));
 }
 
+QString TestMedia::bareMp3(const QString& name, double seconds, bool variableBitrate)
+{
+    const QByteArray encoder = variableBitrate ? "lamemp3enc target=quality quality=4"
+                                               : "lamemp3enc target=bitrate bitrate=128 cbr=true";
+    return make(name, kSine + encoder + " ! filesink name=out", int(seconds * 100));
+}
+
 QString TestMedia::ogg(const QString& name, double seconds)
 {
     return make(name, QByteArray(kSine) + "audioconvert ! vorbisenc ! oggmux ! filesink name=out",

@@ -15,6 +15,9 @@ public:
 
     QString wav(const QString& name, double seconds = 3.0);
     QString mp3(const QString& name, double seconds = 3.0); // with a Xing header
+    // MPEG frames only, as some encoders write them: no Xing or Info header
+    // tells the length. 128 kbit/s throughout, or a variable bitrate.
+    QString bareMp3(const QString& name, double seconds, bool variableBitrate);
     QString ogg(const QString& name, double seconds = 3.0); // Vorbis
     QString wma(const QString& name, double seconds = 3.0);
     QString midi(const QString& name);                       // four notes, 2 s
