@@ -129,10 +129,21 @@ void GstAlias::poll()
         video_->poll();
 }
 
+// An end or a settling posted before the last seek belongs to the play
+// that seek replaced. Sequence numbers only grow; what a seek causes
+// carries the seek's own or a newer one.
+bool GstAlias::beforeLastSeek(GstMessage* message) const
+{
+    return seekSeqnum_ != GST_SEQNUM_INVALID &&
+           gst_util_seqnum_compare(gst_message_get_seqnum(message), seekSeqnum_) < 0;
+}
+
 void GstAlias::handle(GstMessage* message)
 {
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
+        if (beforeLastSeek(message))
+            break;
         position(); // how far it got, for streams longer than they said
         atEnd_ = true;
         mode_ = Mode::Stopped;
@@ -147,7 +158,8 @@ void GstAlias::handle(GstMessage* message)
         duration(); // the new length, when the stream can tell it yet
         break;
     case GST_MESSAGE_ASYNC_DONE:
-        asyncDone_ = true;
+        if (!beforeLastSeek(message))
+            asyncDone_ = true;
         break;
     default:
         break;
@@ -177,9 +189,12 @@ bool GstAlias::waitForAsyncDone(int timeoutMs)
 bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
 {
     const auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    if (!gst_element_seek(playbin_, rate_, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, gint64(start), GST_SEEK_TYPE_SET,
-                          stop == GST_CLOCK_TIME_NONE ? -1 : gint64(stop)))
+    GstEvent* event = gst_event_new_seek(rate_, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, gint64(start),
+                                         GST_SEEK_TYPE_SET, stop == GST_CLOCK_TIME_NONE ? -1 : gint64(stop));
+    const guint32 seqnum = gst_event_get_seqnum(event);
+    if (!gst_element_send_event(playbin_, event))
         return false;
+    seekSeqnum_ = seqnum;
     lastPosition_ = start;
     atEnd_ = false;
     return waitForAsyncDone(kSeekTimeoutMs) || !failed_;

@@ -59,6 +59,7 @@ private:
     void measureLength(const QByteArray& uri);
     bool waitForAsyncDone(int timeoutMs);
     void handle(GstMessage* message);
+    bool beforeLastSeek(GstMessage* message) const;
     bool seekTo(GstClockTime start, GstClockTime stop);
     GstClockTime duration();
     GstClockTime position();
@@ -81,6 +82,7 @@ private:
     bool lengthCounted_ = false; // frame by frame at open: the stream's own estimates are no better
     GstClockTime lastPosition_ = 0;
     GstClockTime furthest_ = 0; // the furthest position played
+    guint32 seekSeqnum_ = GST_SEQNUM_INVALID; // of the last seek carried out
     bool atEnd_ = false;
     bool broken_ = false; // an error, or the window it drew into went
     bool asyncDone_ = false;

@@ -376,4 +376,24 @@ TEST_F(GstEngineScripted, TheLengthStaysUntilTheStreamTellsANewOne)
     EXPECT_EQ(number("status a length"), 300);
 }
 
+// The sink may report the end just after the engine last read what the
+// device reported, and just before a new play seeks: that end is the old
+// play's, and the new one plays on to its own.
+TEST_F(GstEngineScripted, AnEndReportedBeforeASeekBelongsToThePlayBefore)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 2.0)), MciError::None);
+    ask("play a");
+    wait(300);
+    sink().endAtNextLengthQuestion = true;
+    ask("play a from 500");
+    ASSERT_FALSE(sink().endAtNextLengthQuestion) << "the play asked for the length before it sought";
+    EXPECT_EQ(ask("status a mode"), "playing");
+    wait(300);
+    const qint64 position = number("status a position");
+    EXPECT_GT(position, 600);
+    EXPECT_LT(position, 1900);
+    ASSERT_TRUE(waitForMode("a", "stopped", 5000)) << "its own end still stops it";
+    EXPECT_EQ(number("status a position"), 2000);
+}
+
 } // namespace

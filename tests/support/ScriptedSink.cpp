@@ -33,6 +33,8 @@ void ScriptedSink::announceNewLength()
 gboolean ScriptedSink::query(GstPad* pad, GstObject* parent, GstQuery* query)
 {
     auto* self = static_cast<ScriptedSink*>(pad->querydata);
+    if (GST_QUERY_TYPE(query) == GST_QUERY_DURATION && self->endAtNextLengthQuestion.exchange(false))
+        gst_element_post_message(self->sink_, gst_message_new_eos(GST_OBJECT(self->sink_)));
     if (GST_QUERY_TYPE(query) == GST_QUERY_DURATION && self->hideLength)
         return FALSE;
     return self->passQuery_(pad, parent, query);

@@ -6,9 +6,10 @@
 namespace corvane::test {
 
 // A sound sink for the engine that keeps time like a sound card and can be
-// told to act as real streams sometimes do: stop telling their length, or
-// announce that it changed. A fakesink does the playing; what it asks of the
-// stream and what it reports pass through a pad of this bin on the way.
+// told to act as real streams sometimes do: stop telling their length,
+// announce that it changed, or report their end just as a command is being
+// carried out. A fakesink does the playing; what it asks of the stream
+// passes through a pad of this bin on the way.
 class ScriptedSink {
 public:
     ScriptedSink();
@@ -21,6 +22,10 @@ public:
 
     // Length (duration) questions to the stream go unanswered.
     std::atomic<bool> hideLength{false};
+
+    // The next length question makes the sink report the end of the stream
+    // (once), as a sink that reached it then would.
+    std::atomic<bool> endAtNextLengthQuestion{false};
 
     // Posts a duration change, as a stream that found out more about itself.
     void announceNewLength();
