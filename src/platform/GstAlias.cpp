@@ -150,9 +150,16 @@ void GstAlias::handle(GstMessage* message)
         gst_element_set_state(playbin_, GST_STATE_PAUSED);
         break;
     case GST_MESSAGE_ERROR:
+        // The stream cannot go on: it ends here, as at its end (a player
+        // waiting for the end would wait for good), and the device stops
+        // for good.
         failed_ = true;
+        if (!broken_)
+            duration(); // while the pipeline can still tell
         broken_ = true;
+        atEnd_ = true;
         mode_ = Mode::Stopped;
+        gst_element_set_state(playbin_, GST_STATE_NULL);
         break;
     case GST_MESSAGE_DURATION_CHANGED:
         duration(); // the new length, when the stream can tell it yet

@@ -138,6 +138,25 @@ TEST_F(GstEngine, TheEndStopsWithThePositionAtTheLength)
     }
 }
 
+// A file that breaks while it plays stops there for good, at its end as far
+// as a player waiting for the end can tell.
+TEST_F(GstEngine, AFileThatBreaksWhilePlayingEndsThere)
+{
+    ASSERT_EQ(open(media.brokenMidi("broken.mid")), MciError::None);
+    const qint64 length = number("status a length");
+    EXPECT_GT(length, 3000);
+    ask("play a");
+    wait(300);
+    EXPECT_LT(number("status a position"), 1000);
+    ASSERT_TRUE(waitForMode("a", "stopped", 8000));
+    EXPECT_EQ(number("status a length"), length);
+    EXPECT_EQ(number("status a position"), length);
+    ask("set a time format frames");
+    EXPECT_EQ(number("status a position"), number("status a length"));
+    EXPECT_EQ(error("play a from 0"), MciError::CannotPlay);
+    EXPECT_EQ(error("close a"), MciError::None);
+}
+
 TEST_F(GstEngine, PlayFromToStopsAtTo)
 {
     ASSERT_EQ(open(media.wav("tone.wav", 4.0)), MciError::None);

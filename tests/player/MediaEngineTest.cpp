@@ -95,21 +95,23 @@ TEST_F(MediaOnEngine, VideoFramesAreTheVideosOwn)
 }
 
 // The player's frame rate and percentage on MP3s with and without a header
-// that tells their length.
+// that tells their length, and on a file that breaks while it plays (it
+// ends there, so a player waiting for 100 percent moves on).
 TEST_F(MediaOnEngine, PercentageReaches100WhenTheSongEnds)
 {
-    for (const QString& file : {media.mp3("short.mp3", 1.0), media.bareMp3("bare.mp3", 1.0, true)}) {
+    for (const QString& file :
+         {media.mp3("short.mp3", 1.0), media.bareMp3("bare.mp3", 1.0, true), media.brokenMidi("broken.mid")}) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), "Success");
         EXPECT_EQ(Media::MciGetFrameRate("a"), 100) << "right after open";
         QString from, to;
         Media::MciPlay("a", from, to);
-        EXPECT_NEAR(to.toInt(), 100, 10);
+        EXPECT_EQ(to.toInt(), Media::MciGetLengthFrames("a"));
         QTest::qWait(300);
         const qint32 during = Media::MciGetPercent("a");
         EXPECT_GT(during, 5);
         EXPECT_LT(during, 95);
-        ASSERT_TRUE(waitForMode("a", "stopped", 5000));
+        ASSERT_TRUE(waitForMode("a", "stopped", 8000));
         EXPECT_EQ(Media::MciGetPercent("a"), 100);
         EXPECT_EQ(Media::MciGetPosition("a"), Media::MciGetLengthFrames("a"));
         Media::MciClose("a");

@@ -104,10 +104,23 @@ QString TestMedia::mpg(const QString& name, double seconds)
 
 QString TestMedia::midi(const QString& name)
 {
-    // One track: four quarter notes at the default 120 beats a minute.
+    return midiFile(name, 4, -1);
+}
+
+QString TestMedia::brokenMidi(const QString& name)
+{
+    return midiFile(name, 8, 6);
+}
+
+QString TestMedia::midiFile(const QString& name, int notes, int breakAfter)
+{
+    // One track: quarter notes at the default 120 beats a minute.
     QByteArray track;
     track += QByteArray("\x00\xC0\x00", 3);
-    for (char note = 60; note < 64; ++note) {
+    for (int i = 0; i < notes; ++i) {
+        if (i == breakAfter)
+            track += QByteArray("\x00\xFF\x05\x7F", 4); // a lyric of 127 bytes, in fewer
+        const char note = char(60 + i);
         track += QByteArray("\x00\x90", 2) + note + char(100);
         track += QByteArray("\x83\x60\x80", 3) + note + char(0); // 480 ticks later
     }

@@ -21,6 +21,10 @@ public:
     QString ogg(const QString& name, double seconds = 3.0); // Vorbis
     QString wma(const QString& name, double seconds = 3.0);
     QString midi(const QString& name);                       // four notes, 2 s
+    // Eight notes, the track broken after the sixth (an event longer than
+    // what is left of it): it opens, plays, and fails at 3 s (about 2 s
+    // into playback, as the parser runs ahead of what is heard).
+    QString brokenMidi(const QString& name);
     // Pictures of one colour (0xRRGGBB), 160 x 120 at 25 frames a second.
     QString avi(const QString& name, double seconds = 2.0, quint32 rgb = 0xff0000); // MJPEG
     QString wmv(const QString& name, double seconds = 2.0);
@@ -31,6 +35,7 @@ private:
     // Runs a pipeline description whose last element is a filesink named
     // "out" writing the file; the source named "src" gets num-buffers.
     QString make(const QString& name, const QByteArray& description, int buffers);
+    QString midiFile(const QString& name, int notes, int breakAfter);
 
     QTemporaryDir dir_;
 };
