@@ -17,8 +17,9 @@ class GstVideoOutput;
 //
 // The mode word is the state last commanded ("playing", "paused",
 // "stopped"), so it is known at once although GStreamer changes state in
-// the background; the end of the stream makes it "stopped" with the position
-// at the end. Positions and lengths are in frames or milliseconds. Frames
+// the background; the end of the stream, or an error in it, makes it
+// "stopped" with the position at the end. After an error the device only
+// answers "cannot be played" to what would make it play. Positions and lengths are in frames or milliseconds. Frames
 // are the video's own frames; a file without pictures counts
 // kSoundFramesPerSecond nominal frames a second.
 class GstAlias {
@@ -39,11 +40,11 @@ public:
     MciError play(std::optional<qint64> from, std::optional<qint64> to);
     void pause();
     void stop();
-    void resume();
+    MciError resume();
     MciError seek(qint64 to);
     void setTimeFormat(MciCommand::TimeFormat format) { format_ = format; }
     MciError setSpeed(qint64 speed);
-    void setVolume(MciCommand::Channel channel, int volume);
+    MciError setVolume(MciCommand::Channel channel, int volume);
     QByteArray status(MciCommand::Item item, MciCommand::Channel channel);
     void putWindow(const QRect& rect);
 

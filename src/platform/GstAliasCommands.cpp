@@ -24,9 +24,10 @@ MciError GstAlias::play(std::optional<qint64> from, std::optional<qint64> to)
         return MciError::OutOfRange;
     if (!from && !to && atEnd_)
         return MciError::None; // nothing left to play: it stays stopped
-    // A stream that cannot seek plays on from where it is.
-    if (from || stop != stop_ || atEnd_)
-        seekTo(start, stop);
+    // A stream that cannot seek plays on from where it is; one that broke
+    // on the way is done.
+    if ((from || stop != stop_ || atEnd_) && !seekTo(start, stop) && broken_)
+        return MciError::CannotPlay;
     stop_ = stop;
     gst_element_set_state(playbin_, GST_STATE_PLAYING);
     mode_ = Mode::Playing;
@@ -51,13 +52,16 @@ void GstAlias::stop()
     mode_ = Mode::Stopped;
 }
 
-void GstAlias::resume()
+MciError GstAlias::resume()
 {
     poll();
-    if (mode_ != Mode::Paused || broken_)
-        return;
+    if (broken_)
+        return MciError::CannotPlay;
+    if (mode_ != Mode::Paused)
+        return MciError::None;
     gst_element_set_state(playbin_, GST_STATE_PLAYING);
     mode_ = Mode::Playing;
+    return MciError::None;
 }
 
 // Goes to the position and stays there, stopped, until the next play.
@@ -75,23 +79,34 @@ MciError GstAlias::seek(qint64 to)
     return seekTo(target, GST_CLOCK_TIME_NONE) ? MciError::None : MciError::CannotPlay;
 }
 
-// The rate changes by a seek from where the stream is, to the same end.
+// The rate changes by a seek from where the stream is, to the same end. A
+// stream that cannot seek keeps the rate it had; at the end, the rate
+// waits for the next play.
 MciError GstAlias::setSpeed(qint64 speed)
 {
     poll();
+    if (broken_)
+        return MciError::CannotPlay;
+    const double before = rate_;
     rate_ = double(speed) / 1000.0;
-    if (!atEnd_ && !broken_)
-        seekTo(position(), stop_);
+    if (!atEnd_ && !seekTo(position(), stop_)) {
+        rate_ = before;
+        return MciError::CannotPlay;
+    }
     return MciError::None;
 }
 
-void GstAlias::setVolume(MciCommand::Channel channel, int volume)
+MciError GstAlias::setVolume(MciCommand::Channel channel, int volume)
 {
+    poll();
+    if (broken_)
+        return MciError::CannotPlay;
     switch (channel) {
     case MciCommand::Channel::Both: audio_->setChannels(volume, volume); break;
     case MciCommand::Channel::Left: audio_->setChannels(volume, audio_->right()); break;
     case MciCommand::Channel::Right: audio_->setChannels(audio_->left(), volume); break;
     }
+    return MciError::None;
 }
 
 QByteArray GstAlias::status(MciCommand::Item item, MciCommand::Channel channel)

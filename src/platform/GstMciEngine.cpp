@@ -67,11 +67,11 @@ MciError GstMciEngine::execute(const MciCommand& c, QByteArray& reply)
     case Verb::Play: return device->play(c.from, c.to);
     case Verb::Pause: device->pause(); return MciError::None;
     case Verb::Stop: device->stop(); return MciError::None;
-    case Verb::Resume: device->resume(); return MciError::None;
+    case Verb::Resume: return device->resume();
     case Verb::Seek: return device->seek(*c.to);
     case Verb::SetTimeFormat: device->setTimeFormat(c.timeFormat); return MciError::None;
     case Verb::SetSpeed: return device->setSpeed(c.value);
-    case Verb::SetAudio: device->setVolume(c.channel, int(c.value)); return MciError::None;
+    case Verb::SetAudio: return device->setVolume(c.channel, int(c.value));
     case Verb::Status: reply = device->status(c.item, c.channel); return MciError::None;
     case Verb::Put: device->putWindow(c.window); return MciError::None;
     case Verb::Open:

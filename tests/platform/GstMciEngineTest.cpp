@@ -17,6 +17,8 @@ namespace {
 
 class GstEngine : public test::EngineFixture {
 protected:
+    explicit GstEngine(platform::AudioSinkFactory audioSink = {}) : EngineFixture(std::move(audioSink)) {}
+
     // How far the position moves in `ms` of wall time, per wall millisecond.
     double advanceRate(const QByteArray& alias, int ms)
     {
@@ -30,10 +32,10 @@ protected:
 };
 
 // The engine over a sound sink the test can make act as streams sometimes do.
-class GstEngineScripted : public test::EngineFixture {
+class GstEngineScripted : public GstEngine {
 protected:
     GstEngineScripted()
-        : EngineFixture([this] { return sinks.emplace_back(std::make_unique<test::ScriptedSink>())->element(); })
+        : GstEngine([this] { return sinks.emplace_back(std::make_unique<test::ScriptedSink>())->element(); })
     {
     }
     ~GstEngineScripted() override { send("close all"); } // before the sinks go
@@ -153,8 +155,16 @@ TEST_F(GstEngine, AFileThatBreaksWhilePlayingEndsThere)
     EXPECT_EQ(number("status a position"), length);
     ask("set a time format frames");
     EXPECT_EQ(number("status a position"), number("status a length"));
-    EXPECT_EQ(error("play a from 0"), MciError::CannotPlay);
+    for (const QByteArray command : {"play a from 0", "resume a", "seek a to 0", "set a speed 2000",
+                                     "setaudio a volume to 500", "setaudio a left volume to 0"}) {
+        EXPECT_EQ(error(command), MciError::CannotPlay) << command.constData();
+    }
     EXPECT_EQ(error("close a"), MciError::None);
+
+    // A play from past the break runs into it on the way there.
+    ASSERT_EQ(open(media.path("broken.mid")), MciError::None);
+    EXPECT_EQ(error("play a from 3500"), MciError::CannotPlay);
+    EXPECT_EQ(ask("status a mode"), "stopped");
 }
 
 TEST_F(GstEngine, PlayFromToStopsAtTo)
@@ -413,6 +423,24 @@ TEST_F(GstEngineScripted, AnEndReportedBeforeASeekBelongsToThePlayBefore)
     EXPECT_LT(position, 1900);
     ASSERT_TRUE(waitForMode("a", "stopped", 5000)) << "its own end still stops it";
     EXPECT_EQ(number("status a position"), 2000);
+}
+
+// A speed is a seek at the new rate: when the stream cannot seek, the speed
+// stays as it was and the command says so.
+TEST_F(GstEngineScripted, ASpeedTheStreamCannotTakeIsAnError)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
+    ask("play a");
+    wait(200);
+    sink().refuseSeeks = true;
+    EXPECT_EQ(error("set a speed 2000"), MciError::CannotPlay);
+    EXPECT_EQ(ask("status a mode"), "playing");
+    sink().refuseSeeks = false;
+    const double normal = advanceRate("a", 600);
+    ask("play a from 0");
+    EXPECT_NEAR(advanceRate("a", 600) / normal, 1.0, 0.3) << "the next play does not take the speed up";
+    EXPECT_EQ(error("set a speed 2000"), MciError::None);
+    EXPECT_NEAR(advanceRate("a", 600) / normal, 2.0, 0.4);
 }
 
 } // namespace

@@ -116,7 +116,9 @@ TEST_F(GstVideo, AParentWindowThatGoesStopsItsDevice)
     delete other;
     wait(100);
     EXPECT_EQ(ask("status a mode"), "stopped");
-    EXPECT_EQ(error("play a"), MciError::CannotPlay);
+    for (const QByteArray command : {"play a", "resume a", "set a speed 2000", "setaudio a volume to 500"}) {
+        EXPECT_EQ(error(command), MciError::CannotPlay) << command.constData();
+    }
     EXPECT_EQ(error("close a"), MciError::None);
 }
 

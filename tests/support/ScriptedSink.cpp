@@ -16,6 +16,8 @@ ScriptedSink::ScriptedSink()
     GstPad* inner = GST_PAD(gst_proxy_pad_get_internal(GST_PROXY_PAD(ghost)));
     passQuery_ = GST_PAD_QUERYFUNC(inner);
     gst_pad_set_query_function_full(inner, &ScriptedSink::query, this, nullptr);
+    passEvent_ = GST_PAD_EVENTFUNC(inner);
+    gst_pad_set_event_function_full(inner, &ScriptedSink::event, this, nullptr);
     gst_object_unref(inner);
     gst_element_add_pad(bin_, ghost);
 }
@@ -38,6 +40,16 @@ gboolean ScriptedSink::query(GstPad* pad, GstObject* parent, GstQuery* query)
     if (GST_QUERY_TYPE(query) == GST_QUERY_DURATION && self->hideLength)
         return FALSE;
     return self->passQuery_(pad, parent, query);
+}
+
+gboolean ScriptedSink::event(GstPad* pad, GstObject* parent, GstEvent* event)
+{
+    auto* self = static_cast<ScriptedSink*>(pad->eventdata);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_SEEK && self->refuseSeeks) {
+        gst_event_unref(event);
+        return FALSE;
+    }
+    return self->passEvent_(pad, parent, event);
 }
 
 } // namespace corvane::test

@@ -6,10 +6,10 @@
 namespace corvane::test {
 
 // A sound sink for the engine that keeps time like a sound card and can be
-// told to act as real streams sometimes do: stop telling their length,
-// announce that it changed, or report their end just as a command is being
-// carried out. A fakesink does the playing; what it asks of the stream
-// passes through a pad of this bin on the way.
+// told to act as real streams sometimes do: refuse to seek, stop telling
+// their length, announce that it changed, or report their end just as a
+// command is being carried out. A fakesink does the playing; what it asks
+// of the stream passes through a pad of this bin on the way.
 class ScriptedSink {
 public:
     ScriptedSink();
@@ -19,6 +19,9 @@ public:
 
     // The element to give a device (as its audio sink factory's result).
     GstElement* element() const { return bin_; }
+
+    // Seeks fail, as in a stream that cannot seek.
+    std::atomic<bool> refuseSeeks{false};
 
     // Length (duration) questions to the stream go unanswered.
     std::atomic<bool> hideLength{false};
@@ -32,8 +35,10 @@ public:
 
 private:
     static gboolean query(GstPad* pad, GstObject* parent, GstQuery* query);
+    static gboolean event(GstPad* pad, GstObject* parent, GstEvent* event);
 
     GstPadQueryFunction passQuery_ = nullptr; // the pad's own
+    GstPadEventFunction passEvent_ = nullptr;
     GstElement* bin_ = nullptr;
     GstElement* sink_ = nullptr;
 };
