@@ -19,9 +19,10 @@ class GstVideoOutput;
 // "stopped"), so it is known at once although GStreamer changes state in
 // the background; the end of the stream, or an error in it, makes it
 // "stopped" with the position at the end. After an error the device only
-// answers "cannot be played" to what would make it play. Positions and lengths are in frames or milliseconds. Frames
-// are the video's own frames; a file without pictures counts
-// kSoundFramesPerSecond nominal frames a second.
+// answers "cannot be played" to what would make it play. Positions and
+// lengths are in frames or milliseconds. Frames are the video's own frames;
+// a file without pictures counts kSoundFramesPerSecond nominal frames a
+// second.
 class GstAlias {
 public:
     static constexpr int kSoundFramesPerSecond = 100;
@@ -80,7 +81,7 @@ private:
     double rate_ = 1.0;
     GstClockTime stop_ = GST_CLOCK_TIME_NONE; // where the current play ends
     GstClockTime duration_ = GST_CLOCK_TIME_NONE; // the last length known
-    bool lengthCounted_ = false; // frame by frame at open: the stream's own estimates are no better
+    bool lengthCounted_ = false; // at open, frame by frame: the stream's guesses are no better
     GstClockTime lastPosition_ = 0;
     GstClockTime furthest_ = 0; // the furthest position played
     guint32 seekSeqnum_ = GST_SEQNUM_INVALID; // of the last seek carried out

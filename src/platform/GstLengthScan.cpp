@@ -13,7 +13,7 @@ struct Progress {
     std::atomic<guint64> bytes{0}; // the size of the frames so far
 };
 
-void raise(std::atomic<guint64>& value, guint64 to)
+void raiseTo(std::atomic<guint64>& value, guint64 to)
 {
     guint64 now = value.load();
     while (to > now && !value.compare_exchange_weak(now, to)) {
@@ -29,7 +29,7 @@ gboolean countFrame(GstBuffer** buffer, guint, gpointer data)
     if (GST_CLOCK_TIME_IS_VALID(t)) {
         if (GST_BUFFER_DURATION_IS_VALID(b))
             t += GST_BUFFER_DURATION(b);
-        raise(progress->end, t);
+        raiseTo(progress->end, t);
     }
     return TRUE;
 }

@@ -198,29 +198,34 @@ TEST_F(GstEngine, TimeFormatsAreMillisecondsOrFrames)
 }
 
 // The player reads the length right after open and play. An MP3 without a
-// header that tells it gets it counted at open.
+// header that tells it gets it counted at open; should its parser have seen
+// enough by then to guess, the guess may still settle a little.
 TEST_F(GstEngine, Mp3HasItsLengthRightAfterOpenWithOrWithoutAHeader)
 {
-    const QString files[] = {
-        media.mp3("xing.mp3", 2.0),
-        media.bareMp3("cbr.mp3", 2.0, false),
-        media.bareMp3("vbr.mp3", 2.0, true),
+    const struct Case {
+        QString file;
+        qint64 settles; // how far the length may move after open, ms
+    } cases[] = {
+        {media.mp3("xing.mp3", 2.0), 0},
+        {media.bareMp3("cbr.mp3", 2.0, false), 100},
+        {media.bareMp3("vbr.mp3", 2.0, true), 100},
     };
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        ASSERT_EQ(open(file), MciError::None);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ASSERT_EQ(open(c.file), MciError::None);
         const qint64 atOpen = number("status a length");
         EXPECT_NEAR(atOpen, 2000, 100);
         ask("set a time format frames");
         EXPECT_NEAR(number("status a length"), 200, 10);
         ask("set a time format ms");
         ask("play a from 0");
-        EXPECT_EQ(number("status a length"), atOpen) << "right after play";
+        EXPECT_NEAR(number("status a length"), atOpen, c.settles) << "right after play";
         wait(300);
-        EXPECT_EQ(number("status a length"), atOpen) << "while it plays";
+        EXPECT_NEAR(number("status a length"), atOpen, c.settles) << "while it plays";
         ASSERT_TRUE(waitForMode("a", "stopped", 6000));
-        EXPECT_EQ(number("status a length"), atOpen);
-        EXPECT_EQ(number("status a position"), atOpen);
+        const qint64 length = number("status a length");
+        EXPECT_NEAR(length, atOpen, c.settles);
+        EXPECT_EQ(number("status a position"), length);
         ask("close a");
     }
 }

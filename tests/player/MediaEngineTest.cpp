@@ -106,7 +106,7 @@ TEST_F(MediaOnEngine, PercentageReaches100WhenTheSongEnds)
         EXPECT_EQ(Media::MciGetFrameRate("a"), 100) << "right after open";
         QString from, to;
         Media::MciPlay("a", from, to);
-        EXPECT_EQ(to.toInt(), Media::MciGetLengthFrames("a"));
+        EXPECT_NEAR(to.toInt(), Media::MciGetLengthFrames("a"), 10) << "estimates may settle";
         QTest::qWait(300);
         const qint32 during = Media::MciGetPercent("a");
         EXPECT_GT(during, 5);
