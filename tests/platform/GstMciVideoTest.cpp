@@ -43,11 +43,12 @@ protected:
         return parent.grab().toImage();
     }
 
-    // Waits until the picture is red at a point, at most five seconds (a
-    // loaded machine may be slow to bring the first frames).
+    // Waits until the picture is red at a point, at most ten seconds (a
+    // loaded machine may drop late frames for a while after the picture's
+    // size changes).
     bool redAt(QPoint point)
     {
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 500; ++i) {
             wait(20);
             if (isRed(picture().pixel(point)))
                 return true;
@@ -61,7 +62,7 @@ protected:
 TEST_F(GstVideo, PicturesGoIntoTheRectangleOfTheParentWindow)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    ASSERT_EQ(open(media.avi("red.avi", 12.0, 0xff0000), "a", parent.winId()), MciError::None);
+    ASSERT_EQ(open(media.avi("red.avi", 25.0, 0xff0000), "a", parent.winId()), MciError::None);
     ASSERT_NE(surface(), nullptr);
     EXPECT_EQ(surface()->kind(), onX11() ? VideoSurface::Kind::Native : VideoSurface::Kind::Painted);
     EXPECT_EQ(surface()->geometry(), QRect(0, 0, 160, 120)) << "the picture's own size until placed";
