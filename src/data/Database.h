@@ -34,8 +34,6 @@ public:
     // Runs one statement that takes no values and returns no rows.
     void exec(const QString& sql);
 
-    bool inTransaction() const { return transactionDepth_ > 0; }
-
 private:
     explicit Database(const QString& path);
     friend class Transaction;

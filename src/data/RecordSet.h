@@ -20,9 +20,7 @@ class RecordSet {
 public:
     RecordSet(std::shared_ptr<Database> db, const TableDef& table);
 
-    const QString& tableName() const { return table_->name; }
     int RecordCount() const { return static_cast<int>(rows_.size()); }
-    const QStringList& columns() const { return columns_; }
 
     void MoveFirst();
     void MoveNext();
