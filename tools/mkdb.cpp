@@ -1,16 +1,17 @@
-// Creates the program folder's database files and tab bitmaps where they are
+// Creates the program folder's database files and pictures where they are
 // missing. Whatever already exists is left exactly as it is.
 #include "data/DataError.h"
 #include "data/Schema.h"
+#include "skin/SkinArt.h"
 #include "skin/TabBitmaps.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // drawing text needs the fonts
     if (argc != 2) {
         std::fprintf(stderr, "usage: corvane-mkdb PROGRAM-FOLDER\n");
         return 2;
@@ -23,7 +24,10 @@ int main(int argc, char* argv[])
     try {
         for (const QString& path : corvane::data::createMissingDatabaseFiles(folder))
             std::printf("created %s\n", qPrintable(path));
-        corvane::skin::createMissingTabBitmaps(folder + QStringLiteral("/images"));
+        const QString images = folder + QStringLiteral("/images");
+        for (const QString& path :
+             corvane::skin::createMissingTabBitmaps(images) + corvane::skin::createMissingSkinPictures(images))
+            std::printf("created %s\n", qPrintable(path));
     } catch (const corvane::data::DataError& e) {
         std::fprintf(stderr, "corvane-mkdb: %s\n", e.what());
         return 1;

@@ -25,14 +25,14 @@ void frmBrowser::Form_Load()
 {
     SettingsLoadedOnce = false;
     SplashPending = true;
-    menus_.mnuLogout->setEnabled(Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users);
-    menus_.mnuExit->setEnabled(true);
+    menus_->mnuLogout->setEnabled(Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users);
+    menus_->mnuExit->setEnabled(true);
     bindDatabaseFiles();
-    mailbox_.cmdDummy->hide();
+    mailbox_->cmdDummy->hide();
     load_.LoadTicks = 0;
-    mailbox_.Text1.clear();
-    mailbox_.cmdDummy->setText(App::Command());
-    skipOnError([&] { mailbox_.cmdDummy_Click(); });
+    mailbox_->Text1.clear();
+    mailbox_->cmdDummy->setText(App::Command());
+    skipOnError([&] { mailbox_->cmdDummy_Click(); });
     QApplication::processEvents();
     ListMaybeChanged = true;
     skipOnError([&] { web_->cmdFavs_Click(); });

@@ -4,13 +4,14 @@ class QAction;
 
 namespace corvane::app {
 
+class MenuTree;
 class frmBrowser;
 
 // The main window's menu entries of the shell: "Log Out", "Exit",
 // "Full Screen", "Preferences", "Sound Test", "Check for Updates", "About".
 class ShellMenus {
 public:
-    explicit ShellMenus(frmBrowser& window);
+    ShellMenus(frmBrowser& window, const MenuTree& tree);
 
     QAction* mnuLogout = nullptr;
     QAction* mnuExit = nullptr;

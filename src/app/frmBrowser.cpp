@@ -5,12 +5,18 @@
 #include "app/Addresses.h"
 #include "app/ErrorStyle.h"
 #include "app/Forms.h"
+#include "app/MainRegions.h"
+#include "app/MenuTree.h"
+#include "app/WindowSurface.h"
 #include "app/frmLogin.h"
 #include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
+#include "skin/SkinStyle.h"
 #include "web/WebPart.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -19,26 +25,43 @@
 namespace corvane::app {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
-constexpr int kMinimumWidthTwips = 9225;
-constexpr int kMinimumHeightTwips = 7590;
+// The window's size at its first start; never below its minimum, never
+// beyond the screen (centerOnScreen fits it).
+constexpr QSize kStartSize(1024, 740);
 } // namespace
 
 frmBrowser::frmBrowser(QWidget* parent)
     : QMainWindow(parent),
-      web_(std::make_unique<web::WebPart>(this)),
-      player_(std::make_unique<player::PlayerPart>()),
-      library_(std::make_unique<library::LibraryPart>()),
       settings_(*this),
-      menus_(*this),
-      mailbox_(this),
       load_({[this] { reloadLists(); }, [this] { finishLoading(); }, [this] { loadPassFailed(); }})
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(QStringLiteral("Corvane - Music Player"));
-    setCentralWidget(new QWidget(this));
-    setMinimumSize(kMinimumWidthTwips / kTwipsPerPixel, kMinimumHeightTwips / kTwipsPerPixel);
-    resize(minimumSize());
+    setStyleSheet(skin::styleSheet());
+    auto* surface = new WindowSurface(this, [this] { Form_Resize(); });
+    setCentralWidget(surface);
+    // The client area's smallest size: the window's minimum less its frame.
+    surface->setMinimumSize(skin::toPixels(kMinimumWidthTwips - kFrameWidthTwips),
+                            skin::toPixels(kMinimumHeightTwips - kFrameHeightTwips));
+
+    // The regions first, then each subsystem's controls in them: what is made
+    // later lies on top.
+    const auto reset = [this] { NoMouseOvers(); };
+    regions_ = std::make_unique<MainRegions>(surface);
+    web_ = std::make_unique<web::WebPart>(surface, reset);
+    player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset);
+    library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
+                                                      regions_->fraControls, reset);
+    mailbox_ = std::make_unique<CommandMailbox>(surface);
+    menuTree_ = std::make_unique<MenuTree>(*this);
+    menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
+    registerControls();
+    wireSkin();
+
+    QSize start = kStartSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        start = start.boundedTo(screen->availableGeometry().size() - QSize(8, 40));
+    resize(start.expandedTo(minimumSizeHint()));
     centerOnScreen(*this);
 }
 
@@ -69,18 +92,13 @@ void frmBrowser::Form_Activate()
 void frmBrowser::splashComplete()
 {
     setEnabled(true);
-    menus_.mnuExit->setEnabled(true);
-    menus_.mnuLogout->setEnabled(true);
+    menus_->mnuExit->setEnabled(true);
+    menus_->mnuLogout->setEnabled(true);
     show();
     raise();
     activateWindow();
     if (!web_->imgMusicTab->isHidden())
         web_->imgMusicTabMini_Click();
-}
-
-void frmBrowser::NoMouseOvers()
-{
-    // The skin's hover images come with the skin buttons.
 }
 
 void frmBrowser::mnuFullScreen_Click()

@@ -2,10 +2,12 @@
 
 #include "app/CommandMailbox.h"
 #include "app/LoadTimer.h"
+#include "app/MainLayout.h"
 #include "app/SettingsStore.h"
 #include "app/ShellMenus.h"
 #include "data/DataControl.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <memory>
 
@@ -20,6 +22,9 @@ class LibraryPart;
 }
 
 namespace corvane::app {
+
+class MainRegions;
+class MenuTree;
 
 // The main window. This class is its shell: load, the load timer, activation,
 // exit, log-out, full screen and the shell's menu entries. The browser, the
@@ -49,15 +54,26 @@ public:
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
 
-    // Hides every hover image of the skin (done with the skin buttons).
+    // Hides every hover image of the skin and settles the repeat button on
+    // the look its showing hover image tells.
     void NoMouseOvers();
+
+    // Lays the window out at its size, with what it shows now.
+    void Form_Resize();
+    // What the layout reads and each control's rectangle as it stands.
+    LayoutState layoutState() const;
+    Rects currentRects() const;
+    // A control of the window by name (every name of the layout's design).
+    QWidget* control(const QString& name) const;
 
     web::WebPart& web() { return *web_; }
     player::PlayerPart& player() { return *player_; }
     library::LibraryPart& library() { return *library_; }
+    MainRegions& regions() { return *regions_; }
+    MenuTree& menuTree() { return *menuTree_; }
     SettingsStore& settings() { return settings_; }
-    ShellMenus& menus() { return menus_; }
-    CommandMailbox& mailbox() { return mailbox_; }
+    ShellMenus& menus() { return *menus_; }
+    CommandMailbox& mailbox() { return *mailbox_; }
 
     // Public variables.
     bool LoggedIn = false;
@@ -77,9 +93,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void wireSkin();
+    void registerControls();
+    void applyLayout(const Layout& layout);
     void bindDatabaseFiles();
     void splashComplete();
     bool anyWebTabOpen() const;
@@ -88,12 +108,15 @@ private:
     void finishLoading();
     void loadPassFailed();
 
+    std::unique_ptr<MainRegions> regions_;
     std::unique_ptr<web::WebPart> web_;
     std::unique_ptr<player::PlayerPart> player_;
     std::unique_ptr<library::LibraryPart> library_;
+    std::unique_ptr<MenuTree> menuTree_;
+    std::unique_ptr<ShellMenus> menus_;
+    std::unique_ptr<CommandMailbox> mailbox_;
     SettingsStore settings_;
-    ShellMenus menus_;
-    CommandMailbox mailbox_;
+    QHash<QString, QWidget*> controls_;
     LoadTimer load_;
     bool SettingsLoadedOnce = false;
     bool SplashPending = true;

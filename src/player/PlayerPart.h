@@ -1,11 +1,44 @@
 #pragma once
 
+#include "player/PlayerControls.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
 namespace corvane::player {
 
-// The player's part of the main window: the procedures the shell reaches.
-// They do nothing until the player is built.
+// The player's part of the main window: its controls, the state the
+// window's layout reads, and the procedures the shell reaches. Playing
+// itself is not built yet: those procedures do nothing.
 class PlayerPart {
 public:
+    PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset);
+
+    PlayerControls controls;
+
+    // The device alias that plays now ("a" or "b"; empty before the first song).
+    QString CurrentAlias;
+    // Frames a second of the current file; 0 while none is loaded.
+    qint32 FramesPerSecond = 0;
+    // Seconds before a song's end at which the next one starts.
+    int CrossfadeSeconds = 5;
+    // The speed thumb's place on its 0 to 200 scale.
+    int SpeedPosition = 100;
+    bool IsVideo = false;
+    bool VisualisationShown = false;
+    // The user stopped playback (true until a song plays).
+    bool PlaybackStopped = true;
+
+    // The current song's length in seconds, when a song with a length and a
+    // frame rate is loaded.
+    std::optional<double> songSeconds() const;
+    // How far before the end the cross-fade marker stands, in seconds.
+    double markerFromEnd() const;
+    // The look of stopped playback: the play button up, no thumb travelled,
+    // no video area. Only the controls change.
+    void showStoppedLook();
+
     // Cross-fade preset "Quick".
     void mnuQuickFade_Click();
     // Balance sweep off.

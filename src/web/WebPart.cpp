@@ -10,24 +10,26 @@
 namespace corvane::web {
 
 namespace {
-template <class Widget>
-Widget* hidden(Widget* widget, const char* name)
+QWebEngineView* hiddenBrowser(QWidget* surface, const char* name)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->hide();
-    return widget;
+    auto* view = new QWebEngineView(surface);
+    view->setObjectName(QLatin1String(name));
+    view->hide();
+    return view;
 }
 } // namespace
 
-WebPart::WebPart(QWidget* window)
+WebPart::WebPart(QWidget* surface, const std::function<void()>& reset)
+    : strip(surface, reset),
+      bar(surface, reset),
+      favourites(surface, reset),
+      tabtab(strip.tabtab),
+      cmbAddress(bar.cmbAddress),
+      txtAddress(bar.txtAddress),
+      imgMusicTab(strip.imgMusicTab)
 {
-    tabtab << hidden(new QLabel(window), "tabtab0");
-    Browser << hidden(new QWebEngineView(window), "Browser0");
-    BrowserBG = hidden(new QWebEngineView(window), "BrowserBG");
-    cmbAddress = hidden(new QComboBox(window), "cmbAddress");
-    cmbAddress->setEditable(true);
-    txtAddress = hidden(new QLineEdit(window), "txtAddress");
-    imgMusicTab = hidden(new QLabel(window), "imgMusicTab");
+    Browser << hiddenBrowser(surface, "Browser0");
+    BrowserBG = hiddenBrowser(surface, "BrowserBG");
 }
 
 void WebPart::showBackgroundPage()

@@ -1,31 +1,42 @@
 #pragma once
 
+#include "web/AddressBar.h"
+#include "web/FavouritesPanel.h"
+#include "web/TabStrip.h"
+
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QWebEngineView;
 class QWidget;
 
 namespace corvane::web {
 
-// The web browser's part of the main window: the controls and procedures
-// the shell reaches. The tab strip, the address bar, the history and the
-// favourites fill in the procedures that do nothing yet.
+// The web browser's part of the main window: the tab strip, the address
+// bar, the favourites panel and the browsers, with the procedures the shell
+// reaches. The tab strip, the address bar, the history and the favourites
+// fill in the procedures that do nothing yet.
 class WebPart {
 public:
-    explicit WebPart(QWidget* window);
+    // The controls go onto the window's surface; `reset` hides every hover
+    // image of the window.
+    WebPart(QWidget* surface, const std::function<void()>& reset);
+
+    TabStrip strip;
+    AddressBar bar;
+    FavouritesPanel favourites;
 
     // The web-tab control arrays; element 0 of each is never a tab.
-    QList<QLabel*> tabtab;
+    QList<skin::SkinImage*>& tabtab;
     QList<QWebEngineView*> Browser;
     // The background browser, on the maker's background page.
     QWebEngineView* BrowserBG = nullptr;
     QComboBox* cmbAddress = nullptr;
     QLineEdit* txtAddress = nullptr;
-    QLabel* imgMusicTab = nullptr;
+    skin::SkinImage* imgMusicTab = nullptr;
 
     // Sends the background browser to the maker's background page.
     void showBackgroundPage();

@@ -11,6 +11,7 @@
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/TempProgramFolder.h"
+#include "skin/SkinImage.h"
 #include "web/WebPart.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ protected:
 
     static void openWebTab(app::frmBrowser& main)
     {
-        auto* tab = new QLabel(&main);
+        auto* tab = new skin::SkinImage(main.centralWidget(), QStringLiteral("tabtab1"));
         main.web().tabtab << tab;
         tab->show();
     }

@@ -1,0 +1,57 @@
+#include "library/MusicLists.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace corvane::library {
+
+namespace {
+QListView* libraryList(QWidget* parent, const char* name)
+{
+    auto* list = new QListView(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setUniformItemSizes(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setModel(new QStringListModel(list));
+    return list;
+}
+} // namespace
+
+MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
+                       const std::function<void()>& reset)
+    : lstPlayLists(libraryList(fraMusicTab, "lstPlayLists")),
+      lstArtists(libraryList(fraMusicTab, "lstArtists")),
+      lstTracks(libraryList(fraMusicTab, "lstTracks")),
+      lblSlider(new skin::SkinImage(fraMusicTab, QStringLiteral("lblSlider"))),
+      txtSearch(new QLineEdit(fraSearch)),
+      cmdSearchOptions(new QPushButton(QStringLiteral("V"), fraSearch)),
+      cueSong(fraSearch, QStringLiteral("imgCueSong"), QStringLiteral("imgCueSongOver"), QStringLiteral("cuesong"),
+              skin::Hover::ResetFirst, reset),
+      addSong(fraSearch, QStringLiteral("imgAddSong"), QStringLiteral("imgAddSongOver"), QStringLiteral("addsong"),
+              skin::Hover::ResetFirst, reset),
+      removeSong(fraSearch, QStringLiteral("imgRemoveSong"), QStringLiteral("imgRemoveSongOver"),
+                 QStringLiteral("removesong"), skin::Hover::ResetFirst, reset),
+      lstCuedSongs(new QListWidget(fraControls)),
+      lblCuedLabel(new QLabel(QStringLiteral("Cued:"), fraControls)),
+      unCue(fraControls, QStringLiteral("imgUnCue"), QStringLiteral("imgUnCueOver"), QStringLiteral("uncue"),
+            skin::Hover::ShowOnly, reset, QStringLiteral("un-cue song"))
+{
+    lblSlider->setCursor(Qt::SizeVerCursor);
+    lblSlider->setProperty("skinRole", QStringLiteral("splitter"));
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    // The options button lies over the box's right end: text stops short of it.
+    txtSearch->setTextMargins(0, 0, 26, 0);
+    cmdSearchOptions->setObjectName(QStringLiteral("cmdSearchOptions"));
+    cmdSearchOptions->setToolTip(QStringLiteral("search options"));
+    cmdSearchOptions->setFont(QFont(QStringLiteral("Arial")));
+    cmdSearchOptions->setFocusPolicy(Qt::NoFocus);
+    cmdSearchOptions->raise();
+    lstCuedSongs->setObjectName(QStringLiteral("lstCuedSongs"));
+    lblCuedLabel->setObjectName(QStringLiteral("lblCuedLabel"));
+    lblCuedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace corvane::library

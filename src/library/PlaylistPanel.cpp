@@ -1,0 +1,65 @@
+#include "library/PlaylistPanel.h"
+
+#include "skin/Frames.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace corvane::library {
+
+namespace {
+QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* control = new QLabel(text, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+} // namespace
+
+PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& reset)
+    : fraAddToPlaylist(skin::makeFrame(surface, "fraAddToPlaylist")),
+      imgBG2(new skin::SkinImage(fraAddToPlaylist, QStringLiteral("imgBG2"), QStringLiteral("bg2.png"))),
+      fraPlayListCenter(skin::makeFrame(fraAddToPlaylist, "fraPlayListCenter")),
+      imgAddToPlaylist(new skin::SkinImage(fraPlayListCenter, QStringLiteral("imgAddToPlaylist"),
+                                           QStringLiteral("addtoplaylist_bg.png"))),
+      lblAddToPlaylistCaption(label(fraPlayListCenter, "lblAddToPlaylistCaption", QStringLiteral("Add to playlist:"))),
+      lstAddToPlaylist(new QListWidget(fraPlayListCenter)),
+      lblSongCaption(label(fraPlayListCenter, "lblSongCaption", QStringLiteral("Song:"))),
+      txtSongToAdd(new QLineEdit(fraPlayListCenter)),
+      ok(fraPlayListCenter, QStringLiteral("imgOk"), QStringLiteral("imgOkOver"), QStringLiteral("ok"),
+         skin::Hover::ResetFirst, reset, QStringLiteral("confirm add")),
+      cancel(fraPlayListCenter, QStringLiteral("imgCancel"), QStringLiteral("imgCancelOver"), QStringLiteral("cancel"),
+             skin::Hover::ResetFirst, reset),
+      deletePlayList(fraPlayListCenter, QStringLiteral("imgDeletePlayList"), QStringLiteral("imgDeletePlayListOver"),
+                     QStringLiteral("deleteplaylist"), skin::Hover::ShowOnly, reset, QStringLiteral("delete playlist")),
+      fraTask(skin::makeFrame(surface, "fraTask")),
+      lblTask(label(fraTask, "lblTask")),
+      lblStatus(label(fraTask, "lblStatus")),
+      lblFound(label(fraTask, "lblFound")),
+      lblFoundNo(label(fraTask, "lblFoundNo", QStringLiteral("0"))),
+      lblDuplicatesRemoved(label(fraTask, "lblDuplicatesRemoved")),
+      lblDuplicatesNoRemoved(label(fraTask, "lblDuplicatesNoRemoved", QStringLiteral("0")))
+{
+    fraAddToPlaylist->hide();
+    lstAddToPlaylist->setObjectName(QStringLiteral("lstAddToPlaylist"));
+    lstAddToPlaylist->setSortingEnabled(true);
+    txtSongToAdd->setObjectName(QStringLiteral("txtSongToAdd"));
+    txtSongToAdd->setEnabled(false);
+
+    // The progress frame centres its lines; it is shown only while a task runs.
+    fraTask->hide();
+    fraTask->setProperty("skinRole", QStringLiteral("task"));
+    auto* grid = new QGridLayout(fraTask);
+    grid->setRowStretch(0, 1);
+    grid->addWidget(lblTask, 1, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(lblStatus, 2, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(lblFound, 3, 0, Qt::AlignRight);
+    grid->addWidget(lblFoundNo, 3, 1, Qt::AlignLeft);
+    grid->addWidget(lblDuplicatesRemoved, 4, 0, Qt::AlignRight);
+    grid->addWidget(lblDuplicatesNoRemoved, 4, 1, Qt::AlignLeft);
+    grid->setRowStretch(5, 1);
+}
+
+} // namespace corvane::library

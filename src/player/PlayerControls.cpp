@@ -1,0 +1,75 @@
+#include "player/PlayerControls.h"
+
+namespace corvane::player {
+
+namespace {
+QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* control = new QLabel(text, parent);
+    control->setObjectName(QLatin1String(name));
+    control->setTextFormat(Qt::PlainText);
+    return control;
+}
+
+// A slider's thumb or marker: a small upright bar on its picture box.
+QLabel* thumb(skin::PictureBox* box, const char* name, int width, const char* role)
+{
+    QLabel* control = label(box, name);
+    control->setProperty("skinRole", QLatin1String(role));
+    control->setGeometry(0, 0, width, 17);
+    control->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return control;
+}
+} // namespace
+
+PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
+                               const std::function<void()>& reset)
+    : play(fraControls, QStringLiteral("imgPlay"), QStringLiteral("imgPlayOver"), QStringLiteral("play"),
+           skin::Hover::ResetFirst, reset),
+      pause(fraControls, QStringLiteral("imgPause"), QStringLiteral("imgPauseOver"), QStringLiteral("pause"),
+            skin::Hover::ShowOnly, reset),
+      stop(fraControls, QStringLiteral("imgStop"), QStringLiteral("imgStopOver"), QStringLiteral("stop"),
+           skin::Hover::ResetFirst, reset),
+      repeat(fraControls, QStringLiteral("imgRepeat"), QStringLiteral("imgRepeatOver"), QStringLiteral("repeat"),
+             skin::Hover::ShowOnly, reset),
+      noRepeat(fraControls, QStringLiteral("imgNoRepeat"), QStringLiteral("imgNoRepeatOver"),
+               QStringLiteral("norepeat"), skin::Hover::ShowOnly, reset),
+      picSpeed(new skin::PictureBox(fraControls, QStringLiteral("picSpeed"))),
+      lblSongSpeed(thumb(picSpeed, "lblSongSpeed", 8, "thumb")),
+      linCenter(new QFrame(fraControls)),
+      lblSpeedLabel(label(fraControls, "lblSpeedLabel", QStringLiteral("Speed:"))),
+      picTrackTitle(new skin::PictureBox(fraControls, QStringLiteral("picTrackTitle"))),
+      lblTrack(label(picTrackTitle, "lblTrack")),
+      picSongProgress(new skin::PictureBox(fraControls, QStringLiteral("picSongProgress"))),
+      lblProgress(thumb(picSongProgress, "lblProgress", 10, "thumb")),
+      lblStartFade(thumb(picSongProgress, "lblStartFade", 3, "marker")),
+      lblVol(new skin::SkinImage(fraSearch, QStringLiteral("lblVol"), QStringLiteral("volume_empty.png"))),
+      imgVol(new skin::SkinImage(fraSearch, QStringLiteral("imgVol"), QStringLiteral("volume.png"))),
+      lblMute(new skin::SkinImage(fraSearch, QStringLiteral("lblMute"))),
+      picRunningTime(new skin::PictureBox(fraSearch, QStringLiteral("picRunningTime"))),
+      lblRunningTime(new skin::SkinImage(picRunningTime, QStringLiteral("lblRunningTime"))),
+      picVideo(new QFrame(surface))
+{
+    // At rest the play look shows; the repeat group's hover image of "off"
+    // is up until the window's first reset settles the group on that look.
+    pause.plain->hide();
+    repeat.plain->hide();
+    noRepeat.over->show();
+    linCenter->setObjectName(QStringLiteral("linCenter"));
+    linCenter->setProperty("skinRole", QStringLiteral("line"));
+    lblSpeedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTrack->setGeometry(7, 2, 4000, 21);
+    lblMute->setText(QStringLiteral("MUTE"));
+    lblMute->setAlignment(Qt::AlignCenter);
+    lblMute->hide();
+    lblRunningTime->setText(QStringLiteral("00:00/00:00"));
+    lblRunningTime->setAlignment(Qt::AlignCenter);
+    lblRunningTime->setGeometry(0, 0, 133, 25);
+    picVideo->setObjectName(QStringLiteral("picVideo"));
+    picVideo->setStyleSheet(QStringLiteral("background: black;"));
+    picVideo->hide();
+    picSpeed->setScaleWidth(200);
+    picSpeed->setScaleLeft(lblSongSpeed, 100);
+}
+
+} // namespace corvane::player

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "skin/SkinButton.h"
+
+#include <QFrame>
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace corvane::web {
+
+// The favourites side panel at the window's left edge: its toggle button,
+// heading, the two views of the favourites, the frame of its buttons and
+// the maker line at its foot.
+class FavouritesPanel {
+public:
+    FavouritesPanel(QWidget* surface, const std::function<void()>& reset);
+
+    QPushButton* cmdFavs;
+    QLabel* lblFavs;
+    QListWidget* lstFavs;
+    QListWidget* lstFavsAlt;
+    QFrame* fraFavs;
+    skin::SkinImage* imgFavsBG;
+    skin::SkinButton add;     // imgAdd / imgAddOver
+    skin::SkinButton remove;  // imgdelete / imgdeleteover
+    skin::SkinButton view;    // imgView / imgViewOver
+    skin::SkinImage* lblCopyright;
+
+    // The side panel is open while the toggle reads "<".
+    bool isOpen() const;
+};
+
+} // namespace corvane::web

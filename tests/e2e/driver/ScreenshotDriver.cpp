@@ -1,0 +1,119 @@
+// The program as `corvane` runs it, on a program folder with one user who
+// is signed in automatically: once the main window is up, it is grabbed at
+// each size asked for and saved as a PNG.
+//   ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...
+// Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum).
+#include "app/AppPaths.h"
+#include "app/Forms.h"
+#include "app/PasswordHash.h"
+#include "app/Startup.h"
+#include "app/frmBrowser.h"
+#include "data/DataControl.h"
+#include "platform/InstanceLock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+
+using namespace corvane;
+using app::Forms;
+
+namespace {
+
+// One user, remembered and signed in automatically.
+void addAutomaticUser()
+{
+    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
+                          QStringLiteral("SELECT * from tblLogin"));
+    dat.Refresh();
+    auto& rs = dat.Recordset();
+    rs.AddNew();
+    rs.SetField("UserName", QStringLiteral("Ann"));
+    rs.SetField("Password", app::PasswordHash::hash(QStringLiteral("screenshot")));
+    rs.SetField("RememberMe", QStringLiteral("True"));
+    rs.SetField("AutoLogin", QStringLiteral("True"));
+    for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
+        rs.SetField(column, QStringLiteral(" "));
+    rs.Update();
+}
+
+bool mainShown()
+{
+    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QStringList sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]);
+
+    addAutomaticUser();
+    platform::InstanceLock lock;
+    if (app::startProgram({QStringLiteral("corvane")}, lock) != app::Start::Running) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+
+    int status = 0;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "driver: unexpected message \"%s\"\n", qPrintable(box->text()));
+            status = 1;
+            QCoreApplication::quit();
+            return;
+        }
+        if (!mainShown()) {
+            if (waited.elapsed() > 60'000) {
+                std::fprintf(stderr, "driver: no main window after the automatic log-in\n");
+                status = 1;
+                QCoreApplication::quit();
+            }
+            return;
+        }
+        poll.stop();
+        app::frmBrowser& window = Forms::Browser();
+        for (const QString& size : sizes) {
+            if (size == QLatin1String("min")) {
+                window.resize(window.minimumSize());
+            } else {
+                const QStringList wh = size.split(QLatin1Char('x'));
+                window.resize(wh.value(0).toInt(), wh.value(1).toInt());
+            }
+            // Let the resize and the repaint through.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 700)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const QString file = out + QStringLiteral("/main-") + size + QStringLiteral(".png");
+            if (!window.grab().save(file)) {
+                std::fprintf(stderr, "driver: cannot write %s\n", qPrintable(file));
+                status = 1;
+            } else {
+                std::printf("driver: %s (%dx%d)\n", qPrintable(file), window.width(), window.height());
+            }
+        }
+        QCoreApplication::quit();
+    });
+    poll.start(100);
+    QApplication::exec();
+    std::fflush(stdout);
+    // Ends like a killed program would: no exit questions, nothing saved.
+    std::_Exit(status);
+}
