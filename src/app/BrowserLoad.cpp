@@ -49,6 +49,7 @@ void frmBrowser::Form_Load()
             skipOnError([&] { dat->Refresh(); });
     connect(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete,
             Qt::UniqueConnection);
+    Form_Resize(); // laid out before it is first shown
 }
 
 // Each file that is there is bound; a missing one is reported and its

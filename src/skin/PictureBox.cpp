@@ -12,6 +12,14 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
 }
 
+PictureBox::~PictureBox()
+{
+    // The children go after this object's members: they must not report
+    // their end to it.
+    for (auto it = lefts_.cbegin(); it != lefts_.cend(); ++it)
+        disconnect(it.key(), &QObject::destroyed, this, nullptr);
+}
+
 void PictureBox::setScaleWidth(double units)
 {
     if (!(units > 0) || !std::isfinite(units))

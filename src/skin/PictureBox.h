@@ -14,6 +14,7 @@ class PictureBox : public QFrame {
     Q_OBJECT
 public:
     PictureBox(QWidget* parent, const QString& name);
+    ~PictureBox() override;
 
     double ScaleWidth() const { return scaleWidth_; }
     void setScaleWidth(double units);
