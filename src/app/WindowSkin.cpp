@@ -19,14 +19,7 @@ namespace corvane::app {
 void frmBrowser::NoMouseOvers()
 {
     player::PlayerControls& p = player_->controls;
-    library::MusicLists& lists = library_->lists;
-    library::PlaylistPanel& panel = library_->playlists;
-    web::AddressBar& bar = web_->bar;
-    web::FavouritesPanel& favs = web_->favourites;
-
-    for (QWidget* over : {p.play.over, p.stop.over, p.pause.over, lists.cueSong.over, lists.addSong.over,
-                          lists.removeSong.over, lists.unCue.over})
-        over->hide();
+    resetButtons_.hideAll();
 
     // The repeat button settles on the look of the hover image that shows.
     if (p.noRepeat.over->isVisibleTo(p.noRepeat.over->parentWidget())) {
@@ -41,14 +34,11 @@ void frmBrowser::NoMouseOvers()
         p.noRepeat.over->hide();
     }
 
-    for (QWidget* over : {panel.cancel.over, panel.ok.over, panel.deletePlayList.over, bar.forward.over,
-                          bar.back.over, favs.remove.over, favs.add.over})
-        over->hide();
-
+    resetPanels_.hideAll();
+    web::FavouritesPanel& favs = web_->favourites;
     QFont font = favs.lblCopyright->font();
     font.setUnderline(false);
     favs.lblCopyright->setFont(font);
-
     favs.view.over->hide();
 }
 
@@ -60,6 +50,14 @@ void frmBrowser::wireSkin()
     library::PlaylistPanel& panel = library_->playlists;
     web::FavouritesPanel& favs = web_->favourites;
     MainRegions& r = *regions_;
+    web::AddressBar& bar = web_->bar;
+
+    // The hover images the reset hides, before and after it settles the
+    // repeat button.
+    resetButtons_.add({p.play.over, p.stop.over, p.pause.over, lists.cueSong.over, lists.addSong.over,
+                       lists.removeSong.over, lists.unCue.over});
+    resetPanels_.add({panel.cancel.over, panel.ok.over, panel.deletePlayList.over, bar.forward.over, bar.back.over,
+                      favs.remove.over, favs.add.over});
 
     // Backgrounds: the mouse over them puts every button back to rest. So do
     // the controls that have work of their own on a mouse move.
@@ -80,7 +78,6 @@ void frmBrowser::wireSkin()
     });
 
     // A click on bare background gives the keyboard back to the address box.
-    web::AddressBar& bar = web_->bar;
     for (skin::SkinImage* background : {r.imgBG, r.imgFormBG})
         connect(background, &skin::SkinImage::clicked, this, [&bar] {
             if (bar.cmbAddress->isEnabled())

@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/ShellMenus.h"
 #include "data/DataControl.h"
+#include "skin/SkinButton.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -117,6 +118,8 @@ private:
     std::unique_ptr<CommandMailbox> mailbox_;
     SettingsStore settings_;
     QHash<QString, QWidget*> controls_;
+    skin::HoverReset resetButtons_;
+    skin::HoverReset resetPanels_;
     LoadTimer load_;
     bool SettingsLoadedOnce = false;
     bool SplashPending = true;
