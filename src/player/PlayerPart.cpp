@@ -35,6 +35,9 @@ void PlayerPart::showStoppedLook()
     controls.play.plain->show();
 }
 
+void PlayerPart::PlaySong(const QString&) {}
+void PlayerPart::GetSongInfo(qint64) {}
+void PlayerPart::EndOfSongCode() {}
 void PlayerPart::mnuQuickFade_Click() {}
 void PlayerPart::mnuPanOff_Click() {}
 void PlayerPart::imgStopOver_Click() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/HiddenList.h"
 #include "player/PlayerControls.h"
 
 #include <QString>
@@ -38,6 +39,17 @@ public:
     // The look of stopped playback: the play button up, no thumb travelled,
     // no video area. Only the controls change.
     void showStoppedLook();
+
+    // The play queue: one track reference (a SongID or a path) an entry;
+    // its ListIndex marks the entry playing. The library fills it.
+    library::HiddenList lstNowPlaying;
+
+    // Makes the file the song that plays (not built yet).
+    void PlaySong(const QString& filename);
+    // Plays the library's song with that SongID (not built yet).
+    void GetSongInfo(qint64 ID);
+    // Starts the next song: repeat, the cue list, the queue (not built yet).
+    void EndOfSongCode();
 
     // Cross-fade preset "Quick".
     void mnuQuickFade_Click();
