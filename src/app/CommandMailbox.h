@@ -19,6 +19,9 @@ public:
 
     QPushButton* cmdDummy = nullptr;
     QString Text1;
+    // A command line carried media files: the next settings load opens the
+    // music tab.
+    bool MusicTabFromCommand = false;
 };
 
 } // namespace corvane::app

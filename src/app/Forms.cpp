@@ -3,6 +3,7 @@
 #include "app/SiteSecrets.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
+#include "app/frmInfo.h"
 #include "app/frmLogin.h"
 
 #include <QCoreApplication>
@@ -47,14 +48,17 @@ void hideIfLoaded()
 frmActivate& Forms::Activate() { return load<frmActivate>(false); }
 frmLogin& Forms::Login() { return load<frmLogin>(true); }
 frmBrowser& Forms::Browser() { return load<frmBrowser>(true); }
+frmInfo& Forms::Info() { return load<frmInfo>(true); }
 
 bool Forms::isActivateLoaded() { return slot<frmActivate>() != nullptr; }
 bool Forms::isLoginLoaded() { return slot<frmLogin>() != nullptr; }
 bool Forms::isBrowserLoaded() { return slot<frmBrowser>() != nullptr; }
+bool Forms::isInfoLoaded() { return slot<frmInfo>() != nullptr; }
 
 void Forms::unloadActivate() { slot<frmActivate>().reset(); }
 void Forms::unloadLogin() { slot<frmLogin>().reset(); }
 void Forms::unloadBrowser() { slot<frmBrowser>().reset(); }
+void Forms::unloadInfo() { slot<frmInfo>().reset(); }
 
 void Forms::unloadLoginLater()
 {
@@ -67,6 +71,7 @@ void Forms::unloadLoginLater()
 void Forms::endProgram()
 {
     ended = true;
+    hideIfLoaded<frmInfo>();
     hideIfLoaded<frmBrowser>();
     hideIfLoaded<frmLogin>();
     hideIfLoaded<frmActivate>();
@@ -80,6 +85,7 @@ bool Forms::programEnded()
 
 void Forms::unloadAll()
 {
+    unloadInfo();
     unloadBrowser();
     unloadLogin();
     unloadActivate();

@@ -5,22 +5,26 @@ namespace corvane::app {
 class frmActivate;
 class frmLogin;
 class frmBrowser;
+class frmInfo;
 
 // The program's windows. Each is a single instance, created (loaded) on
-// first use and destroyed by unload. The first use of the log-in form and of
-// the main window also runs their Form_Load.
+// first use and destroyed by unload. The first use of the log-in form, the
+// main window and the preferences dialog also runs their Form_Load.
 struct Forms {
     static frmActivate& Activate();
     static frmLogin& Login();
     static frmBrowser& Browser();
+    static frmInfo& Info();
 
     static bool isActivateLoaded();
     static bool isLoginLoaded();
     static bool isBrowserLoaded();
+    static bool isInfoLoaded();
 
     static void unloadActivate();
     static void unloadLogin();
     static void unloadBrowser();
+    static void unloadInfo();
 
     // Unloads the log-in form from inside one of its own handlers: the next
     // use loads it afresh, the old window goes when control returns to the

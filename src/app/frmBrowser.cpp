@@ -8,6 +8,7 @@
 #include "app/MainRegions.h"
 #include "app/MenuTree.h"
 #include "app/WindowSurface.h"
+#include "app/frmInfo.h"
 #include "app/frmLogin.h"
 #include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
@@ -57,6 +58,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     registerControls();
     wireSkin();
+    wireSettingsAndHistory();
 
     QSize start = kStartSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -80,8 +82,10 @@ void frmBrowser::Form_Activate()
 {
     // A user other than the first of this run has logged in: their settings.
     if (Forms::isLoginLoaded() && Forms::Login().NewLogin) {
+        // Cleared first: an activation in one of the load's pauses (or a
+        // failed load) starts no second load.
+        Forms::Login().NewLogin = false;
         skipOnError([&] { settings_.LoadSettings(); });
-        Forms::Login().NewLogin = false; // also when the load failed: no reload at every activation
     }
     NoMouseOvers();
     mainclose = false;
@@ -108,7 +112,10 @@ void frmBrowser::mnuFullScreen_Click()
 
 void frmBrowser::mnuPreferences_Click()
 {
-    // Shows the preferences dialog once it exists.
+    frmInfo& preferences = Forms::Info();
+    preferences.show();
+    preferences.raise();
+    preferences.activateWindow();
 }
 
 void frmBrowser::mnuAbout_Click()

@@ -99,6 +99,7 @@ protected:
 
 private:
     void wireSkin();
+    void wireSettingsAndHistory();
     void registerControls();
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();

@@ -5,6 +5,7 @@
 #include "app/PasswordHash.h"
 #include "app/SiteSecrets.h"
 #include "app/frmBrowser.h"
+#include "app/frmInfo.h"
 #include "app/frmLogin.h"
 #include "data/Walk.h"
 #include "platform/Dialogs.h"
@@ -61,7 +62,8 @@ void frmLogin::cmdBack_Click()
 void frmLogin::cmdCancel_Click()
 {
     const bool mainShown = Forms::isBrowserLoaded() && Forms::Browser().isVisible();
-    if (!mainShown)
+    const bool preferencesShown = Forms::isInfoLoaded() && Forms::Info().isVisible();
+    if (!mainShown && !preferencesShown)
         showPage(fraLogin_); // opened at start-up: back to the log-in page
     else
         hide();

@@ -33,7 +33,8 @@ const std::vector<TableDef>& tables()
         {"tblFavs", kFavsFile, "ID",
          "CREATE TABLE tblFavs (ID INTEGER PRIMARY KEY, GroupName TEXT, FriendName TEXT, URL TEXT)", {}},
         {"tblHistory", kHistoryFile, "HistoryID",
-         "CREATE TABLE tblHistory (HistoryID INTEGER PRIMARY KEY, HistoryType TEXT, HistoryText TEXT)", {}},
+         "CREATE TABLE tblHistory (HistoryID INTEGER PRIMARY KEY, HistoryType TEXT, HistoryText TEXT)",
+         {"CREATE INDEX idxHistoryType ON tblHistory(HistoryType, HistoryID)"}},
         {"tblLogin", kLoginFile, QString(),
          "CREATE TABLE tblLogin (UserName TEXT, Password TEXT, RememberMe TEXT, AutoLogin TEXT,"
          " MySpaceE TEXT, MySpaceP TEXT, HotmailE TEXT, HotmailP TEXT, FaceBookE TEXT, FaceBookP TEXT)",

@@ -9,5 +9,6 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
 }
 
 void LibraryPart::Command1() {}
+void LibraryPart::NoDuplicateArtists() {}
 
 } // namespace corvane::library

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/HiddenList.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
 
@@ -17,8 +18,15 @@ public:
     MusicLists lists;
     PlaylistPanel playlists;
 
+    // The track list's hidden companion (each row's SongID or path) and the
+    // artist of each row of the view, duplicates kept.
+    HiddenList lstMaybe;
+    HiddenList lstMusicTest;
+
     // Rebuilds every library list, the favourites and the file association.
     void Command1();
+    // Adds each distinct artist of lstMusicTest to lstArtists (not done yet).
+    void NoDuplicateArtists();
 };
 
 } // namespace corvane::library

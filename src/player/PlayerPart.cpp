@@ -2,6 +2,8 @@
 
 #include "player/Media.h"
 
+#include <QAction>
+
 namespace corvane::player {
 
 PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
@@ -41,5 +43,21 @@ void PlayerPart::EndOfSongCode() {}
 void PlayerPart::mnuQuickFade_Click() {}
 void PlayerPart::mnuPanOff_Click() {}
 void PlayerPart::imgStopOver_Click() {}
+
+void PlayerPart::mnuRepeat_Click()
+{
+    const bool on = !mnuRepeat->isChecked();
+    controls.repeat.plain->setVisible(on);
+    controls.noRepeat.plain->setVisible(!on);
+    mnuRepeat->setChecked(on);
+}
+
+void PlayerPart::imgRepeatOver_Click()
+{
+    controls.repeat.over->hide();
+    controls.repeat.plain->hide();
+    controls.noRepeat.plain->show();
+    mnuRepeat->setChecked(false);
+}
 
 } // namespace corvane::player

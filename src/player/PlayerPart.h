@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+
 namespace corvane::player {
 
 // The player's part of the main window: its controls, the state the
@@ -30,6 +32,10 @@ public:
     bool VisualisationShown = false;
     // The user stopped playback (true until a song plays).
     bool PlaybackStopped = true;
+    // The now-playing title scrolls.
+    bool ScrollTitle = true;
+    // "Repeat 1": its tick mirrors repeat, which the repeat images decide.
+    QAction* mnuRepeat = nullptr;
 
     // The current song's length in seconds, when a song with a length and a
     // frame rate is loaded.
@@ -57,6 +63,10 @@ public:
     void mnuPanOff_Click();
     // Stop.
     void imgStopOver_Click();
+    // Repeat on when it is off, off when it is on (menu tick and images).
+    void mnuRepeat_Click();
+    // The repeat button while repeat is on: repeat off, its images too.
+    void imgRepeatOver_Click();
 };
 
 } // namespace corvane::player

@@ -26,7 +26,8 @@ WebPart::WebPart(QWidget* surface, const std::function<void()>& reset)
       tabtab(strip.tabtab),
       cmbAddress(bar.cmbAddress),
       txtAddress(bar.txtAddress),
-      imgMusicTab(strip.imgMusicTab)
+      imgMusicTab(strip.imgMusicTab),
+      history(bar, Browser)
 {
     Browser << hiddenBrowser(surface, "Browser0");
     BrowserBG = hiddenBrowser(surface, "BrowserBG");
@@ -41,9 +42,17 @@ void WebPart::CorrectTabs() {}
 void WebPart::tabClose_Click(int) {}
 void WebPart::tabtab_MouseUp(int, int, int, int, int) {}
 void WebPart::imgMusicTabMini_Click() {}
+void WebPart::imgMusicTab_MouseUp(int, int, int, int) {}
+void WebPart::tabMusicClose_Click() {}
 void WebPart::cmbAddress_KeyDown(int, int) {}
 void WebPart::cmdGo() {}
-void WebPart::PopulateHistory(const QString&) {}
+void WebPart::cmbType_Click() {}
+
+void WebPart::PopulateHistory(const QString& HistType)
+{
+    history.PopulateHistory(HistType);
+}
+
 void WebPart::cmdFavs_Click() {}
 void WebPart::imgAddOver_Click() {}
 void WebPart::frmAdd_cmdCancel_Click() {}

@@ -2,6 +2,7 @@
 
 #include "web/AddressBar.h"
 #include "web/FavouritesPanel.h"
+#include "web/History.h"
 #include "web/TabStrip.h"
 
 #include <QList>
@@ -37,6 +38,12 @@ public:
     QComboBox* cmbAddress = nullptr;
     QLineEdit* txtAddress = nullptr;
     skin::SkinImage* imgMusicTab = nullptr;
+    History history;
+
+    // The music tab is the selected page (the tab strip keeps it current).
+    bool MusicTabActive = true;
+    // A web tab's page is in view.
+    bool WebTabShown = true;
 
     // Sends the background browser to the maker's background page.
     void showBackgroundPage();
@@ -46,10 +53,15 @@ public:
     void tabClose_Click(int Index);
     void tabtab_MouseUp(int Index, int Button, int Shift, int X, int Y);
     void imgMusicTabMini_Click();
+    // Not done yet: selecting and closing the music tab.
+    void imgMusicTab_MouseUp(int Button, int Shift, int X, int Y);
+    void tabMusicClose_Click();
     // Not done yet: the address bar.
     void cmbAddress_KeyDown(int KeyCode, int Shift);
     void cmdGo();
-    // Not done yet: the history.
+    // Not done yet: a mode chosen in cmbType.
+    void cmbType_Click();
+    // The history of a kind: the address bar's drop-down or "[Last 20]".
     void PopulateHistory(const QString& HistType);
     // Not done yet: the favourites panel and the add-favourite dialog.
     void cmdFavs_Click();

@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         EXPECT_FALSE(main.isEnabled()) << "disabled behind the splash";
         EXPECT_FALSE(main.isVisible());
         EXPECT_TRUE(splash.isVisible());
-        EXPECT_EQ(splash.status(), "Previous settings") << "no initial page: no \"Initial pages\"";
+        EXPECT_EQ(splash.status(), "Media GUI") << "the settings load's last step; no initial page: no \"Initial pages\"";
 
         test::runSplash(splash);
         EXPECT_TRUE(main.isVisible());

@@ -1,0 +1,23 @@
+// What the settings and the history reach of the main window.
+#include "app/ErrorStyle.h"
+#include "app/MenuTree.h"
+#include "app/frmBrowser.h"
+#include "library/LibraryPart.h"
+#include "player/PlayerPart.h"
+#include "web/WebPart.h"
+
+#include <QAction>
+
+namespace corvane::app {
+
+void frmBrowser::wireSettingsAndHistory()
+{
+    player_->mnuRepeat = menuTree_->action(QStringLiteral("mnuRepeat"));
+    web_->history.attach({&datHistory, &datSong, [this] { return settings_.prefs.Save_History; },
+                          [this] { return currentbrowser; }, library_.get(), this});
+    QAction* deleteHistory = menuTree_->action(QStringLiteral("mnuHistory"));
+    connectAtEdge(deleteHistory, &QAction::triggered, this, [this] { web_->history.mnuHistory_Click(); });
+    deleteHistory->setEnabled(true);
+}
+
+} // namespace corvane::app

@@ -1,0 +1,148 @@
+#include "web/HistoryTable.h"
+
+#include "data/DataError.h"
+#include "data/Database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace corvane::web {
+
+namespace {
+constexpr qint64 kLastSettingsRow = 20;
+
+void run(QSqlQuery& q)
+{
+    if (!q.exec()) {
+        const QString why = q.lastError().text();
+        q.finish();
+        throw data::DataError(why);
+    }
+}
+
+QStringList firstColumn(QSqlQuery& q)
+{
+    run(q);
+    QStringList texts;
+    while (q.next())
+        texts << q.value(0).toString();
+    q.finish();
+    return texts;
+}
+} // namespace
+
+HistoryTable::HistoryTable(const QString& historyFile) : db_(data::Database::open(historyFile))
+{
+    ensureIndex();
+}
+
+const QString& HistoryTable::file() const
+{
+    return db_->path();
+}
+
+void HistoryTable::ensureIndex()
+{
+    // Files made before the index was shipped get it here; it changes no
+    // row. A file that cannot take it is still read, only more slowly.
+    try {
+        db_->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idxHistoryType ON tblHistory(HistoryType, HistoryID)"));
+    } catch (const data::DataError&) {
+    }
+}
+
+HistoryTable::Stamp HistoryTable::stamp() const
+{
+    QSqlQuery& q = db_->prepared(QStringLiteral("PRAGMA data_version"));
+    run(q);
+    Stamp s;
+    if (q.next())
+        s.dataVersion = q.value(0).toLongLong();
+    q.finish();
+    s.changes = sqlite3_total_changes64(db_->handle());
+    return s;
+}
+
+void HistoryTable::refreshTexts()
+{
+    const Stamp now = stamp();
+    if (readAt_ && *readAt_ == now)
+        return;
+    QSqlQuery& q = db_->prepared(QStringLiteral("SELECT HistoryText FROM tblHistory WHERE HistoryText IS NOT NULL"));
+    run(q);
+    folded_.clear();
+    while (q.next())
+        folded_.insert(q.value(0).toString().toCaseFolded());
+    q.finish();
+    readAt_ = now;
+}
+
+std::optional<QString> HistoryTable::newest(const QString& kind)
+{
+    const QStringList texts = newestTexts(kind, 1);
+    if (texts.isEmpty())
+        return std::nullopt;
+    return texts.first();
+}
+
+QStringList HistoryTable::newestTexts(const QString& kind, int count)
+{
+    QSqlQuery& q = db_->prepared(QStringLiteral(
+        "SELECT HistoryText FROM tblHistory WHERE HistoryType = ? ORDER BY HistoryID DESC LIMIT ?"));
+    q.bindValue(0, kind);
+    q.bindValue(1, count);
+    return firstColumn(q);
+}
+
+QStringList HistoryTable::texts(const QString& kind)
+{
+    QSqlQuery& q =
+        db_->prepared(QStringLiteral("SELECT HistoryText FROM tblHistory WHERE HistoryType = ? ORDER BY HistoryID"));
+    q.bindValue(0, kind);
+    return firstColumn(q);
+}
+
+bool HistoryTable::holdsText(const QString& text)
+{
+    refreshTexts();
+    return folded_.contains(text.toCaseFolded());
+}
+
+qint64 HistoryTable::add(const QString& kind, const QString& text)
+{
+    const bool textsCurrent = readAt_ && *readAt_ == stamp();
+    QSqlQuery& last = db_->prepared(QStringLiteral("SELECT max(HistoryID) FROM tblHistory"));
+    run(last);
+    qint64 key = kLastSettingsRow;
+    if (last.next() && !last.value(0).isNull())
+        key = qMax(key, last.value(0).toLongLong());
+    last.finish();
+    ++key;
+
+    QSqlQuery& insert =
+        db_->prepared(QStringLiteral("INSERT INTO tblHistory (HistoryID, HistoryType, HistoryText) VALUES (?, ?, ?)"));
+    insert.bindValue(0, key);
+    insert.bindValue(1, kind);
+    insert.bindValue(2, text);
+    run(insert);
+    insert.finish();
+    // A set that was current follows this write; any other change makes it
+    // read the table again before its next use.
+    if (textsCurrent) {
+        folded_.insert(text.toCaseFolded());
+        readAt_ = stamp();
+    }
+    return key;
+}
+
+void HistoryTable::deleteEntries()
+{
+    QSqlQuery& q = db_->prepared(QStringLiteral("DELETE FROM tblHistory WHERE HistoryID > ?"));
+    q.bindValue(0, kLastSettingsRow);
+    run(q);
+    q.finish();
+    readAt_.reset();
+}
+
+} // namespace corvane::web
