@@ -53,7 +53,12 @@ void setRows(QListView* list, const QStringList& rows)
 }
 } // namespace
 
-History::History(AddressBar& bar, const QList<QWebEngineView*>& Browser) : bar_(bar), browser_(Browser) {}
+History::History(AddressBar& bar, const QList<QWebEngineView*>& Browser) : bar_(bar), browser_(Browser)
+{
+    // The drop-down holds a whole kind's entries: a plain list of texts
+    // takes 100,000 of them at once.
+    bar_.cmbAddress->setModel(new QStringListModel(bar_.cmbAddress));
+}
 
 void History::attach(Window window)
 {
@@ -136,8 +141,12 @@ void History::fillAddressList(const QString& kind)
         // Filling the list is no choice of the user's: nothing hears it.
         const QSignalBlocker quiet(box);
         box->setEditText(QString());
-        box->clear();
-        box->addItems(texts);
+        if (auto* model = qobject_cast<QStringListModel*>(box->model())) {
+            model->setStringList(texts);
+        } else {
+            box->clear();
+            box->addItems(texts);
+        }
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }

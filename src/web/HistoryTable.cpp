@@ -21,6 +21,26 @@ void run(QSqlQuery& q)
     }
 }
 
+// Each text of the first column of a statement with one text parameter (or
+// none), read straight from SQLite: no value goes through QVariant.
+template <class Take>
+void eachText(sqlite3* handle, const QByteArray& sql, const QString& parameter, Take take)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    const QByteArray bound = parameter.toUtf8();
+    if (sqlite3_bind_parameter_count(stmt) > 0)
+        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        take(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                               sqlite3_column_bytes(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
 QStringList firstColumn(QSqlQuery& q)
 {
     run(q);
@@ -69,12 +89,9 @@ void HistoryTable::refreshTexts()
     const Stamp now = stamp();
     if (readAt_ && *readAt_ == now)
         return;
-    QSqlQuery& q = db_->prepared(QStringLiteral("SELECT HistoryText FROM tblHistory WHERE HistoryText IS NOT NULL"));
-    run(q);
     folded_.clear();
-    while (q.next())
-        folded_.insert(q.value(0).toString().toCaseFolded());
-    q.finish();
+    eachText(db_->handle(), "SELECT HistoryText FROM tblHistory WHERE HistoryText IS NOT NULL", QString(),
+             [&](const QString& text) { folded_.insert(text.toCaseFolded()); });
     readAt_ = now;
 }
 
@@ -97,10 +114,12 @@ QStringList HistoryTable::newestTexts(const QString& kind, int count)
 
 QStringList HistoryTable::texts(const QString& kind)
 {
-    QSqlQuery& q =
-        db_->prepared(QStringLiteral("SELECT HistoryText FROM tblHistory WHERE HistoryType = ? ORDER BY HistoryID"));
-    q.bindValue(0, kind);
-    return firstColumn(q);
+    // One pass over the table in key order: the kind's index would cost a
+    // look-up per entry, slower for the kinds that fill the table.
+    QStringList texts;
+    eachText(db_->handle(), "SELECT HistoryText FROM tblHistory WHERE +HistoryType = ? ORDER BY HistoryID", kind,
+             [&](QString text) { texts << std::move(text); });
+    return texts;
 }
 
 bool HistoryTable::holdsText(const QString& text)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Changes two preferences in the real dialog of the built program under the X
+# server xvfb-run gives us, presses "Apply", closes the main window as its
+# close box does, starts again: the rows hold the new values and the address
+# bar offers only the mode they leave. The dialog's pages are grabbed into
+# the build folder's artifacts/ for a person to look at.
+#   preferences.sh PROGRAM-FOLDER LOGIN-DRIVER
+set -u
+program_folder=$1
+driver=$(dirname "$2")/corvane-e2e-prefs
+artifacts=$(dirname "$program_folder")/artifacts
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QTWEBENGINE_DISABLE_SANDBOX=1
+unset QT_QPA_PLATFORM
+mkdir -m 0700 "$work/runtime"
+mkdir -p "$artifacts"
+export XDG_RUNTIME_DIR="$work/runtime"
+cp -r "$program_folder" "$work/folder"
+export CORVANE_HOME="$work/folder"
+
+fail() { echo "FAIL: $*"; cat "$work/run.log"; exit 1; }
+
+timeout 120 "$driver" change "$artifacts" >"$work/run.log" 2>&1 || fail "changing the preferences"
+grep -q "^FAIL" "$work/run.log" && fail "a step of the change"
+for page in options history backup; do
+  [ -s "$artifacts/preferences-$page.png" ] || fail "no preferences-$page.png"
+done
+echo "ok: two preferences changed, applied, the window closed by its close box"
+
+timeout 120 "$driver" check >"$work/run.log" 2>&1 || fail "the next start"
+cat "$work/run.log" | grep -E "^(ok|FAIL):"
+echo "ok: the next start loads the new values"
