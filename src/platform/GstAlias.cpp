@@ -63,6 +63,10 @@ MciError GstAlias::prepare(const QByteArray& uri, quint64 parentWindow, const Au
     if (videoStreams > 0)
         readStreams();
     measureLength(uri);
+    // A still picture (whatever its name says) has no sound and no length:
+    // there is nothing to play.
+    if (audioStreams == 0 && duration() == 0)
+        return MciError::CannotPlay;
     return MciError::None;
 }
 

@@ -31,7 +31,9 @@ public:
     static constexpr int kLengthScanTimeoutMs = 2000;
 
     // Opens a local file and waits until its first picture and sound are
-    // ready (or the time limit passes). Null with the error on failure.
+    // ready (or the time limit passes). Null with the error on failure; a
+    // file without sound that has no pictures, or no length (a still
+    // picture), cannot be played.
     static std::unique_ptr<GstAlias> open(const QByteArray& path, quint64 parentWindow,
                                           const AudioSinkFactory& audioSink, MciError& error);
     ~GstAlias();

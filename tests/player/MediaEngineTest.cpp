@@ -159,4 +159,18 @@ TEST_F(MediaOnEngine, AFileUnderALongPathOpensAndPlaysUnderItsShortPath)
     EXPECT_EQ(Media::MciOpen(0, "b", stand, "MPEGVideo"), "Success") << "the player may open the short path itself";
 }
 
+// A still picture named like a song has nothing to play: refused at open,
+// so the player never reads a length of 0 from it.
+TEST_F(MediaOnEngine, AStillPictureIsRefusedAtOpen)
+{
+    const QString cannotPlay = QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::CannotPlay)));
+    for (const QString& file : {media.still("cover.mp3", "jpegenc"), media.still("front.mp3", "pngenc")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), cannotPlay);
+        test::expectQueriesFail("a");
+    }
+    EXPECT_EQ(Media::MciOpen(0, "a", media.avi("silent.avi", 1.0), "MPEGVideo"), "Success")
+        << "pictures without sound but with a length play";
+}
+
 } // namespace
