@@ -58,6 +58,29 @@ protected:
         return false;
     }
 
+    // Places the picture of "a" in the i-th of a run of sizes.
+    void placeAt(int i)
+    {
+        ask("put a window at 0 0 " + QByteArray::number(100 + i * 37 % 300) + ' ' +
+            QByteArray::number(80 + i * 53 % 220));
+    }
+
+    // "a" plays on, short of its end. A size the stream failed on would
+    // have stopped it for good, its position at the end.
+    testing::AssertionResult whole()
+    {
+        const MciError volume = error("setaudio a volume to 1000");
+        const qint64 position = number("status a position");
+        const qint64 length = number("status a length");
+        const QByteArray mode = ask("status a mode");
+        if (volume == MciError::None && mode == "playing" && position < length)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << mode.constData() << " at " << position << " of " << length;
+    }
+
+    // Long enough for a placed size to reach the stream.
+    static constexpr int kSettled = platform::GstVideoOutput::kSettleMs + 60;
+
     QWidget parent;
 };
 
@@ -105,44 +128,32 @@ TEST_F(GstVideo, TwoDevicesDrawSideBySide)
     EXPECT_TRUE(qBlue(right) > 200 && qRed(right) < 70) << std::hex << right;
 }
 
-// The player places the picture right after each play, and a window being
-// resized places it many times a second. The stream must take each new
-// size without failing (it would stop for good, its position at the end),
-// and show the newest.
-TEST_F(GstVideo, SongStartsAndRapidPlacementsNeverBreakTheDevice)
+// The player places the picture right after each play: the stream takes
+// the size while it starts.
+TEST_F(GstVideo, SongStartsThatPlaceThePictureNeverBreakTheDevice)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    const auto placeAt = [this](int i) {
-        ask("put a window at 0 0 " + QByteArray::number(100 + i * 37 % 300) + ' ' +
-            QByteArray::number(80 + i * 53 % 220));
-    };
-    // Plays on, unbroken, short of its end.
-    const auto whole = [this]() -> testing::AssertionResult {
-        const MciError volume = error("setaudio a volume to 1000");
-        const qint64 position = number("status a position");
-        const qint64 length = number("status a length");
-        const QByteArray mode = ask("status a mode");
-        if (volume == MciError::None && mode == "playing" && position < length)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << mode.constData() << " at " << position << " of " << length;
-    };
-    const int settled = platform::GstVideoOutput::kSettleMs + 60; // the size has reached the stream
-
-    const QString song = media.avi("song.avi", 2.0);
+    const QString song = media.avi("song.avi", 5.0);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(open(song, "a", parent.winId()), MciError::None) << "start " << i;
         ask("play a");
         placeAt(i);
-        wait(settled);
+        wait(kSettled);
         ASSERT_TRUE(whole()) << "start " << i;
         ask("close a");
     }
+}
 
+// A window being resized places the picture many times a second: the
+// picture takes the newest size once the placing pauses.
+TEST_F(GstVideo, RapidPlacementsNeverBreakThePlayingDevice)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     ASSERT_EQ(open(media.avi("long.avi", 30.0), "a", parent.winId()), MciError::None);
     ask("play a");
     for (int i = 0; i < 200; ++i) {
         placeAt(i);
-        wait(i % 20 == 19 ? settled : 2);
+        wait(i % 20 == 19 ? kSettled : 2);
         ASSERT_TRUE(whole()) << "resize " << i;
     }
     ask("put a window at 0 0 400 300");
