@@ -2,6 +2,7 @@
 
 #include "data/DataControl.h"
 #include "platform/Random.h"
+#include "platform/ShortPaths.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -36,7 +37,7 @@ int RandomNumber(int Max)
 
 QString GetRealPath(const QString& Path)
 {
-    return Path;
+    return platform::longPathFor(Path);
 }
 
 bool IsPlayListFile(const QString& FileName)

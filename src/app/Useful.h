@@ -16,7 +16,9 @@ bool FileExists(const QString& FileName);
 // A whole number 0 .. Max, r x Max rounded halves to even, r in [0, 1).
 int RandomNumber(int Max);
 
-// The long form of a path. Linux has no short 8.3 names, so this is the path.
+// The long form of a path. Linux has no short 8.3 names; the only short
+// paths are the player's stand-ins (platform::shortPathFor), which give
+// the file they stand for. Any other path is returned as it is.
 QString GetRealPath(const QString& Path);
 
 // The tests on the last three characters of a name, lower-cased.

@@ -8,25 +8,15 @@
 
 namespace corvane::library {
 
-namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* control = new QLabel(text, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
-    return control;
-}
-} // namespace
-
 PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& reset)
     : fraAddToPlaylist(skin::makeFrame(surface, "fraAddToPlaylist")),
       imgBG2(new skin::SkinImage(fraAddToPlaylist, QStringLiteral("imgBG2"), QStringLiteral("bg2.png"))),
       fraPlayListCenter(skin::makeFrame(fraAddToPlaylist, "fraPlayListCenter")),
       imgAddToPlaylist(new skin::SkinImage(fraPlayListCenter, QStringLiteral("imgAddToPlaylist"),
                                            QStringLiteral("addtoplaylist_bg.png"))),
-      lblAddToPlaylistCaption(label(fraPlayListCenter, "lblAddToPlaylistCaption", QStringLiteral("Add to playlist:"))),
+      lblAddToPlaylistCaption(skin::makeLabel(fraPlayListCenter, "lblAddToPlaylistCaption", QStringLiteral("Add to playlist:"))),
       lstAddToPlaylist(new QListWidget(fraPlayListCenter)),
-      lblSongCaption(label(fraPlayListCenter, "lblSongCaption", QStringLiteral("Song:"))),
+      lblSongCaption(skin::makeLabel(fraPlayListCenter, "lblSongCaption", QStringLiteral("Song:"))),
       txtSongToAdd(new QLineEdit(fraPlayListCenter)),
       ok(fraPlayListCenter, QStringLiteral("imgOk"), QStringLiteral("imgOkOver"), QStringLiteral("ok"),
          skin::Hover::ResetFirst, reset, QStringLiteral("confirm add")),
@@ -35,12 +25,12 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
       deletePlayList(fraPlayListCenter, QStringLiteral("imgDeletePlayList"), QStringLiteral("imgDeletePlayListOver"),
                      QStringLiteral("deleteplaylist"), skin::Hover::ShowOnly, reset, QStringLiteral("delete playlist")),
       fraTask(skin::makeFrame(surface, "fraTask")),
-      lblTask(label(fraTask, "lblTask")),
-      lblStatus(label(fraTask, "lblStatus")),
-      lblFound(label(fraTask, "lblFound")),
-      lblFoundNo(label(fraTask, "lblFoundNo", QStringLiteral("0"))),
-      lblDuplicatesRemoved(label(fraTask, "lblDuplicatesRemoved")),
-      lblDuplicatesNoRemoved(label(fraTask, "lblDuplicatesNoRemoved", QStringLiteral("0")))
+      lblTask(skin::makeLabel(fraTask, "lblTask")),
+      lblStatus(skin::makeLabel(fraTask, "lblStatus")),
+      lblFound(skin::makeLabel(fraTask, "lblFound")),
+      lblFoundNo(skin::makeLabel(fraTask, "lblFoundNo", QStringLiteral("0"))),
+      lblDuplicatesRemoved(skin::makeLabel(fraTask, "lblDuplicatesRemoved")),
+      lblDuplicatesNoRemoved(skin::makeLabel(fraTask, "lblDuplicatesNoRemoved", QStringLiteral("0")))
 {
     fraAddToPlaylist->hide();
     lstAddToPlaylist->setObjectName(QStringLiteral("lstAddToPlaylist"));

@@ -63,6 +63,10 @@ MciError GstAlias::prepare(const QByteArray& uri, quint64 parentWindow, const Au
     if (videoStreams > 0)
         readStreams();
     measureLength(uri);
+    // A still picture (whatever its name says) has no sound and no length:
+    // there is nothing to play.
+    if (audioStreams == 0 && duration() == 0)
+        return MciError::CannotPlay;
     return MciError::None;
 }
 
@@ -207,8 +211,9 @@ bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
     return waitForAsyncDone(kSeekTimeoutMs) || !failed_;
 }
 
-// The length the stream reports, or how far it has been seen to play when
-// that is further (some formats only estimate their length). A stream that
+// The length the stream reports, or how far it has been seen to play at
+// normal speed when that is further (some formats only estimate their
+// length). A stream that
 // cannot tell its length for a while (it has announced a change, or it has
 // stopped) keeps the last one it told. A length counted at open stands.
 GstClockTime GstAlias::duration()
@@ -220,6 +225,10 @@ GstClockTime GstAlias::duration()
     return std::max(reported, furthest_);
 }
 
+// At another speed than normal the sink can report a place past what it
+// has played (its last buffer, stretched by the rate), the further the
+// faster: only a position at normal speed tells how far a stream runs, and
+// no position goes past the length.
 GstClockTime GstAlias::position()
 {
     if (atEnd_)
@@ -227,9 +236,11 @@ GstClockTime GstAlias::position()
     gint64 p = 0;
     if (gst_element_query_position(playbin_, GST_FORMAT_TIME, &p) && p >= 0) {
         lastPosition_ = GstClockTime(p);
-        furthest_ = std::max(furthest_, lastPosition_);
+        if (rate_ == 1.0)
+            furthest_ = std::max(furthest_, lastPosition_);
     }
-    return lastPosition_;
+    const GstClockTime length = duration();
+    return length > 0 ? std::min(lastPosition_, length) : lastPosition_;
 }
 
 qint64 GstAlias::toUnits(GstClockTime time) const

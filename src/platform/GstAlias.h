@@ -31,7 +31,9 @@ public:
     static constexpr int kLengthScanTimeoutMs = 2000;
 
     // Opens a local file and waits until its first picture and sound are
-    // ready (or the time limit passes). Null with the error on failure.
+    // ready (or the time limit passes). Null with the error on failure; a
+    // file without sound that has no pictures, or no length (a still
+    // picture), cannot be played.
     static std::unique_ptr<GstAlias> open(const QByteArray& path, quint64 parentWindow,
                                           const AudioSinkFactory& audioSink, MciError& error);
     ~GstAlias();
@@ -83,7 +85,7 @@ private:
     GstClockTime duration_ = GST_CLOCK_TIME_NONE; // the last length known
     bool lengthCounted_ = false; // at open, frame by frame: the stream's guesses are no better
     GstClockTime lastPosition_ = 0;
-    GstClockTime furthest_ = 0; // the furthest position played
+    GstClockTime furthest_ = 0; // the furthest position played at normal speed
     guint32 seekSeqnum_ = GST_SEQNUM_INVALID; // of the last seek carried out
     bool atEnd_ = false;
     bool broken_ = false; // an error, or the window it drew into went

@@ -43,7 +43,10 @@ GstElement* makeSink(const char* factory)
 }
 
 // ximagesink does not scale: the bin scales every picture to the size of
-// the window it is drawn into (the caps of `size`).
+// the window it is drawn into (the caps of `size`). A new size reaches the
+// stream while pictures of the old one are on their way: the filter lets
+// those through until the new size is agreed, where it would otherwise
+// fail the stream ("not-negotiated").
 GstElement* makeScalingBin(GstElement* windowSink, GstElement** size)
 {
     GstElement* bin = gst_bin_new(nullptr);
@@ -51,6 +54,7 @@ GstElement* makeScalingBin(GstElement* windowSink, GstElement** size)
     GstElement* convert = gst_element_factory_make("videoconvert", nullptr);
     GstElement* scale = gst_element_factory_make("videoscale", nullptr);
     *size = gst_element_factory_make("capsfilter", nullptr);
+    gst_util_set_object_arg(G_OBJECT(*size), "caps-change-mode", "delayed");
     gst_bin_add_many(GST_BIN(bin), convert, scale, *size, windowSink, nullptr);
     gst_element_link_many(convert, scale, *size, windowSink, nullptr);
     GstPad* pad = gst_element_get_static_pad(convert, "sink");
@@ -85,6 +89,9 @@ GstVideoOutput::GstVideoOutput(quint64 parentWindow)
         surface_ = new VideoSurface(parent, VideoSurface::Kind::Native);
         gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(windowSink), surface_->winId());
         surface_->onExpose = [windowSink] { gst_video_overlay_expose(GST_VIDEO_OVERLAY(windowSink)); };
+        settle_.setSingleShot(true);
+        settle_.setInterval(kSettleMs);
+        settle_.callOnTimeout([this] { applySize(); });
     } else if (parent) {
         sink_ = makeSink("appsink");
         GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx");
@@ -128,7 +135,8 @@ void GstVideoOutput::prepared(QSize pictureSize)
     if (window_.isNull())
         window_ = QRect(QPoint(0, 0), pictureSize);
     surface_->show();
-    putWindow(window_);
+    surface_->setGeometry(window_);
+    applySize(); // nothing plays yet
     poll();
 }
 
@@ -138,12 +146,23 @@ void GstVideoOutput::putWindow(const QRect& rect)
     if (!surface_ || !shown_)
         return;
     surface_->setGeometry(rect);
-    if (size_ && rect.width() > 0 && rect.height() > 0) {
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, rect.width(), "height", G_TYPE_INT,
-                                            rect.height(), "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
-        g_object_set(size_, "caps", caps, nullptr);
-        gst_caps_unref(caps);
-    }
+    if (size_)
+        settle_.start();
+}
+
+// The sink draws in device pixels: on a scaled screen the surface's window
+// is larger than its rectangle.
+void GstVideoOutput::applySize()
+{
+    if (!size_ || !surface_)
+        return;
+    const QSize pixels = surface_->size() * surface_->devicePixelRatio();
+    if (pixels.isEmpty())
+        return;
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, pixels.width(), "height", G_TYPE_INT,
+                                        pixels.height(), "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+    g_object_set(size_, "caps", caps, nullptr);
+    gst_caps_unref(caps);
 }
 
 void GstVideoOutput::poll()

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 #include <gst/gst.h>
 
@@ -24,8 +25,12 @@ public:
 
     // After preroll: a file with pictures shows its surface at its own size.
     void prepared(QSize pictureSize);
-    // The picture's rectangle inside the parent window.
+    // The picture's rectangle inside the parent window. The surface moves
+    // at once; a drawn picture takes the new size once the rectangle has
+    // stayed for kSettleMs (a window being dragged larger sends many), so
+    // the stream changes its size once, not at every step.
     void putWindow(const QRect& rect);
+    static constexpr int kSettleMs = 150;
     // Painted surfaces take the newest frame.
     void poll();
 
@@ -36,12 +41,15 @@ public:
     VideoSurface* surface() const;
 
 private:
+    void applySize();
+
     GstElement* sink_ = nullptr;
     GstElement* size_ = nullptr; // native: the picture size the sink gets
     QPointer<VideoSurface> surface_;
     bool painted_ = false;
     bool shown_ = false;
     QRect window_;
+    QTimer settle_; // native: the size waits for placing to pause
 };
 
 } // namespace corvane::platform

@@ -2,6 +2,7 @@
 
 #include "platform/MciEngine.h"
 #include "platform/MciTokens.h"
+#include "platform/ShortPaths.h"
 
 #include <QFile>
 #include <QWidget>
@@ -99,7 +100,8 @@ QString simple(const char* verb, const QString& Alias)
 
 QString MciOpen(WId hWndParent, const QString& Alias, const QString& FileName, const QString& DeviceType)
 {
-    const QByteArray file = platform::mciFileToken(QFile::encodeName(FileName));
+    const QString ShortPath = platform::shortPathFor(FileName);
+    const QByteArray file = platform::mciFileToken(QFile::encodeName(ShortPath));
     const QByteArray command = "open " + file + " type " + word(DeviceType) + " Alias " + word(Alias) + " parent " +
                                QByteArray::number(quint64(hWndParent)) + " Style " +
                                QByteArray::number(kChildWindowStyle);

@@ -16,17 +16,20 @@
 // time format, frames after any length query.
 namespace corvane::Media {
 
-// A division by a zero length in MciGetFrameRate; the caller's error
-// handling decides what happens.
+// A division by a zero length (or a rate past 32 bits) in MciGetFrameRate;
+// the caller's error handling decides what happens.
 class MediaError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Opens FileName under Alias with its picture inside window hWndParent. The
-// file goes into the command as one percent-escaped file URI; a command
-// that would not fit its 255-character buffer is not sent and answers the
-// engine's "does not fit" error text.
+// Opens FileName under Alias with its picture inside window hWndParent.
+// The command names the file by its short path (platform::shortPathFor: a
+// short stand-in for an existing file, else FileName as it is), as one
+// word (platform::mciFileToken): the absolute path in double quotes, or an
+// escaped file URI when it holds a double quote, CR or LF. A command that
+// would not fit its 255-character buffer (a long name that is no file) is
+// not sent and answers the engine's "does not fit" error text.
 QString MciOpen(WId hWndParent, const QString& Alias, const QString& FileName, const QString& DeviceType);
 
 // Empty FromPos becomes "0", empty ToPos the length in frames; both are

@@ -1,20 +1,15 @@
 #include "player/PlayerControls.h"
 
+#include "skin/Frames.h"
+
 namespace corvane::player {
 
 namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* control = new QLabel(text, parent);
-    control->setObjectName(QLatin1String(name));
-    control->setTextFormat(Qt::PlainText);
-    return control;
-}
 
 // A slider's thumb or marker: a small upright bar on its picture box.
 QLabel* thumb(skin::PictureBox* box, const char* name, int width, const char* role)
 {
-    QLabel* control = label(box, name);
+    QLabel* control = skin::makeLabel(box, name);
     control->setProperty("skinRole", QLatin1String(role));
     control->setGeometry(0, 0, width, 17);
     control->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -37,9 +32,9 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
       picSpeed(new skin::PictureBox(fraControls, QStringLiteral("picSpeed"))),
       lblSongSpeed(thumb(picSpeed, "lblSongSpeed", 8, "thumb")),
       linCenter(new QFrame(fraControls)),
-      lblSpeedLabel(label(fraControls, "lblSpeedLabel", QStringLiteral("Speed:"))),
+      lblSpeedLabel(skin::makeLabel(fraControls, "lblSpeedLabel", QStringLiteral("Speed:"))),
       picTrackTitle(new skin::PictureBox(fraControls, QStringLiteral("picTrackTitle"))),
-      lblTrack(label(picTrackTitle, "lblTrack")),
+      lblTrack(skin::makeLabel(picTrackTitle, "lblTrack")),
       picSongProgress(new skin::PictureBox(fraControls, QStringLiteral("picSongProgress"))),
       lblProgress(thumb(picSongProgress, "lblProgress", 10, "thumb")),
       lblStartFade(thumb(picSongProgress, "lblStartFade", 3, "marker")),

@@ -117,6 +117,27 @@ TEST_F(GstEngine, SpeedScalesHowFastThePositionMoves)
     EXPECT_NEAR(advanceRate("a", 600) / normal, 2.0, 0.4);
 }
 
+// However fast or slow it plays, to its end or not, a file keeps its
+// length, and its position never passes it. (At a high speed the sound
+// sink reports places past the end of a WAV file.)
+TEST_F(GstEngine, SpeedNeverChangesTheLength)
+{
+    ASSERT_EQ(open(media.wav("tone.wav", 4.0)), MciError::None);
+    for (const int speed : {2000, 500, 4000, 30000, 100000, 250, 1000}) {
+        SCOPED_TRACE(speed);
+        ask("play a from 3600");
+        ask("set a speed " + QByteArray::number(speed));
+        while (ask("status a mode") == "playing") {
+            EXPECT_LE(number("status a position"), 4000);
+            wait(5);
+        }
+        EXPECT_EQ(number("status a length"), 4000);
+        EXPECT_EQ(number("status a position"), 4000);
+    }
+    ask("set a time format frames");
+    EXPECT_EQ(number("status a length"), 400);
+}
+
 // MPEG program streams only estimate their length until they have played.
 TEST_F(GstEngine, TheEndStopsWithThePositionAtTheLength)
 {

@@ -1,5 +1,6 @@
 // Pictures in the window a device was opened with. The native-window case
 // needs a real X server: CTest runs it under xvfb-run (test xvfb_video).
+#include "platform/GstVideoOutput.h"
 #include "platform/VideoSurface.h"
 #include "support/EngineFixture.h"
 
@@ -34,13 +35,14 @@ protected:
 
     VideoSurface* surface() const { return parent.findChild<VideoSurface*>(); }
 
-    // What the window shows: its own painting offscreen, the screen's
-    // pixels under X11 (where the sink draws past Qt).
-    QImage picture()
+    // The colour the window shows at a point (in the window's own units,
+    // whatever the screen's scale): its own painting offscreen, the
+    // screen's pixels under X11 (where the sink draws past Qt).
+    QRgb colourAt(QPoint point)
     {
-        if (onX11())
-            return QGuiApplication::primaryScreen()->grabWindow(parent.winId()).toImage();
-        return parent.grab().toImage();
+        const QImage shown = onX11() ? QGuiApplication::primaryScreen()->grabWindow(parent.winId()).toImage()
+                                     : parent.grab().toImage();
+        return shown.pixel((QPointF(point) * shown.devicePixelRatio()).toPoint());
     }
 
     // Waits until the picture is red at a point, at most ten seconds (a
@@ -50,11 +52,34 @@ protected:
     {
         for (int i = 0; i < 500; ++i) {
             wait(20);
-            if (isRed(picture().pixel(point)))
+            if (isRed(colourAt(point)))
                 return true;
         }
         return false;
     }
+
+    // Places the picture of "a" in the i-th of a run of sizes.
+    void placeAt(int i)
+    {
+        ask("put a window at 0 0 " + QByteArray::number(100 + i * 37 % 300) + ' ' +
+            QByteArray::number(80 + i * 53 % 220));
+    }
+
+    // "a" plays on, short of its end. A size the stream failed on would
+    // have stopped it for good, its position at the end.
+    testing::AssertionResult whole()
+    {
+        const MciError volume = error("setaudio a volume to 1000");
+        const qint64 position = number("status a position");
+        const qint64 length = number("status a length");
+        const QByteArray mode = ask("status a mode");
+        if (volume == MciError::None && mode == "playing" && position < length)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << mode.constData() << " at " << position << " of " << length;
+    }
+
+    // Long enough for a placed size to reach the stream.
+    static constexpr int kSettled = platform::GstVideoOutput::kSettleMs + 60;
 
     QWidget parent;
 };
@@ -71,7 +96,7 @@ TEST_F(GstVideo, PicturesGoIntoTheRectangleOfTheParentWindow)
     EXPECT_EQ(surface()->geometry(), QRect(100, 50, 200, 150));
     ask("play a");
     EXPECT_TRUE(redAt({200, 125})) << "the middle of the rectangle";
-    EXPECT_FALSE(isRed(picture().pixel(50, 25))) << "outside the rectangle";
+    EXPECT_FALSE(isRed(colourAt({50, 25}))) << "outside the rectangle";
 
     ask("put a window at 0 0 400 300");
     EXPECT_TRUE(redAt({20, 280})) << "the picture fills the rectangle it was moved to";
@@ -99,8 +124,41 @@ TEST_F(GstVideo, TwoDevicesDrawSideBySide)
     ask("play a");
     ask("play b");
     EXPECT_TRUE(redAt({100, 150}));
-    const QRgb right = picture().pixel(300, 150);
+    const QRgb right = colourAt({300, 150});
     EXPECT_TRUE(qBlue(right) > 200 && qRed(right) < 70) << std::hex << right;
+}
+
+// The player places the picture right after each play: the stream takes
+// the size while it starts.
+TEST_F(GstVideo, SongStartsThatPlaceThePictureNeverBreakTheDevice)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const QString song = media.avi("song.avi", 5.0);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(open(song, "a", parent.winId()), MciError::None) << "start " << i;
+        ask("play a");
+        placeAt(i);
+        wait(kSettled);
+        ASSERT_TRUE(whole()) << "start " << i;
+        ask("close a");
+    }
+}
+
+// A window being resized places the picture many times a second: the
+// picture takes the newest size once the placing pauses.
+TEST_F(GstVideo, RapidPlacementsNeverBreakThePlayingDevice)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_EQ(open(media.avi("long.avi", 30.0), "a", parent.winId()), MciError::None);
+    ask("play a");
+    for (int i = 0; i < 200; ++i) {
+        placeAt(i);
+        wait(i % 20 == 19 ? kSettled : 2);
+        ASSERT_TRUE(whole()) << "resize " << i;
+    }
+    ask("put a window at 0 0 400 300");
+    EXPECT_TRUE(redAt({390, 290})) << "the picture takes the newest size";
+    EXPECT_TRUE(whole());
 }
 
 // The player may destroy the window while a device still draws into it:

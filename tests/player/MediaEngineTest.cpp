@@ -1,7 +1,9 @@
 // The module against the real engine: every procedure's result on real
 // files, as the player will see them.
+#include "app/Useful.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
+#include "platform/ShortPaths.h"
 #include "player/Media.h"
 #include "support/MediaExpect.h"
 #include "support/TestMedia.h"
@@ -131,17 +133,44 @@ TEST_F(MediaOnEngine, FileNamesCannotReachAnotherAlias)
     }
 }
 
-TEST_F(MediaOnEngine, APathTooLongForTheCommandIsRefused)
+// The open command holds 255 characters; a library path may hold a
+// thousand bytes, non-ASCII letters and double quotes. The file goes under
+// its short stand-in and plays.
+TEST_F(MediaOnEngine, AFileUnderALongPathOpensAndPlaysUnderItsShortPath)
 {
     QString folder = media.path("");
-    while (folder.size() < 230)
-        folder += "/a folder with a long name";
+    for (int i = 0; QFile::encodeName(folder).size() < 1000; ++i)
+        folder += QStringLiteral("/Die \"Ärzte\" – Jubiläums-Ausgabe %1").arg(i);
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + "/song.wav";
+    const QString file = folder + "/Bela B. - \"Tag mit Schutzumschlag\".wav";
     ASSERT_TRUE(QFile::copy(media.wav("song.wav", 1.0), file));
-    EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"),
-              QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::CommandTooLong))));
-    EXPECT_EQ(Media::MciGetMode("a"), "ERROR");
+
+    EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), "Success");
+    EXPECT_EQ(Media::MciGetLengthMs("a"), 1000);
+    QString from, to;
+    EXPECT_EQ(Media::MciPlay("a", from, to), "Success");
+    ASSERT_TRUE(waitForMode("a", "stopped", 5000));
+    EXPECT_EQ(Media::MciGetPercent("a"), 100) << "played to its end";
+    Media::MciClose("a");
+
+    const QString stand = platform::shortPathFor(file);
+    EXPECT_LT(QFile::encodeName(stand).size(), 120);
+    EXPECT_EQ(Useful::GetRealPath(stand), file) << "the long form of the short path";
+    EXPECT_EQ(Media::MciOpen(0, "b", stand, "MPEGVideo"), "Success") << "the player may open the short path itself";
+}
+
+// A still picture named like a song has nothing to play: refused at open,
+// so the player never reads a length of 0 from it.
+TEST_F(MediaOnEngine, AStillPictureIsRefusedAtOpen)
+{
+    const QString cannotPlay = QString::fromUtf8(platform::mciErrorText(quint32(platform::MciError::CannotPlay)));
+    for (const QString& file : {media.still("cover.mp3", "jpegenc"), media.still("front.mp3", "pngenc")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), cannotPlay);
+        test::expectQueriesFail("a");
+    }
+    EXPECT_EQ(Media::MciOpen(0, "a", media.avi("silent.avi", 1.0), "MPEGVideo"), "Success")
+        << "pictures without sound but with a length play";
 }
 
 } // namespace

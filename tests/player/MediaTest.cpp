@@ -4,6 +4,7 @@
 #include "player/Media.h"
 #include "support/MediaExpect.h"
 #include "support/RecordingMciEngine.h"
+#include "support/ScriptedShortPaths.h"
 
 #include <QFile>
 #include <QWidget>
@@ -91,6 +92,18 @@ TEST(Media, OpenSendsTheFileAsOneEscapedWordInItsBuffer)
     engine.fail("open  type MPEGVideo Alias a parent 0 Style 1073741824", MciError::BadFileName);
     EXPECT_EQ(Media::MciOpen(0, "a", "", "MPEGVideo"), errorText(MciError::BadFileName));
     EXPECT_EQ(engine.commands(), QList<QByteArray>{"open  type MPEGVideo Alias a parent 0 Style 1073741824"});
+}
+
+// The file goes under the short path the short-path service gives it.
+TEST(Media, OpenSendsTheFilesShortPath)
+{
+    test::RecordingMciEngine engine;
+    test::ScriptedShortPaths paths;
+    const QString file = "/music/" + QString(300, 'x') + "/song.mp3";
+    paths.standIns[file] = "/run/user/1000/corvane-Ab12Cd/0a1b2c3d.mp3";
+    EXPECT_EQ(Media::MciOpen(1234, "a", file, "MPEGVideo"), "Success");
+    EXPECT_EQ(engine.commands(), QList<QByteArray>{"open \"/run/user/1000/corvane-Ab12Cd/0a1b2c3d.mp3\" type "
+                                                   "MPEGVideo Alias a parent 1234 Style 1073741824"});
 }
 
 // A command that does not fit its buffer is not sent at all: cut, it could

@@ -102,6 +102,11 @@ QString TestMedia::mpg(const QString& name, double seconds)
                 int(seconds * 25));
 }
 
+QString TestMedia::still(const QString& name, const QByteArray& encoder)
+{
+    return make(name, QByteArray(kPicture) + "videoconvert ! " + encoder + " ! filesink name=out", 1);
+}
+
 QString TestMedia::midi(const QString& name)
 {
     return midiFile(name, 4, -1);

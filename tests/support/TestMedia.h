@@ -29,6 +29,9 @@ public:
     QString avi(const QString& name, double seconds = 2.0, quint32 rgb = 0xff0000); // MJPEG
     QString wmv(const QString& name, double seconds = 2.0);
     QString mpg(const QString& name, double seconds = 2.0); // MPEG-2 program stream
+    // One picture, 160 x 120, made by a GStreamer encoder ("jpegenc",
+    // "pngenc"), whatever the name's extension says.
+    QString still(const QString& name, const QByteArray& encoder);
     QString text(const QString& name);                      // not media at all
 
 private:

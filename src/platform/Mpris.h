@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace corvane::platform {
+
+// The player's face on the session bus (MPRIS 2), the way desktops that
+// take the media keys themselves hand them to the active player. Its calls
+// arrive as the key codes of the media keys: Play, Pause and PlayPause as
+// play/pause (179), Stop (178), Next (176), Previous (177).
+class MprisService : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(int keyCode)> key;
+        std::function<bool()> playing; // the pause button shows: a song plays
+        std::function<void()> raise;   // bring the main window forward
+    };
+    static constexpr const char* kService = "org.mpris.MediaPlayer2.corvane";
+    static constexpr const char* kPath = "/org/mpris/MediaPlayer2";
+
+    explicit MprisService(Hooks hooks, QObject* parent = nullptr);
+    ~MprisService() override;
+
+    // Offers the service on the session bus; false when there is none (the
+    // program runs on without it) or the name is taken.
+    bool registerOnBus();
+
+    // The calls as the bus delivers them.
+    void Play();
+    void Pause();
+    void PlayPause();
+    void Stop();
+    void Next();
+    void Previous();
+    void Raise();
+    QString playbackStatus() const;
+
+private:
+    Hooks hooks_;
+    bool registered_ = false;
+};
+
+} // namespace corvane::platform
