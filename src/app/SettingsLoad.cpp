@@ -24,14 +24,6 @@ namespace corvane::app {
 
 namespace {
 
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
-
-QString truth(bool value)
-{
-    return value ? kTrue : kFalse;
-}
-
 // Records 9 to 19 but 14: a flag of the window and its box in the dialog.
 struct PreferenceRow {
     int id;
@@ -116,16 +108,16 @@ void SettingsStore::loadRow(int id, const QString& text, Walk& walk)
     player::PlayerPart& player = window_.player();
     switch (id) {
     case 1: loadRepeat(text); break;
-    case 2: menu("mnuShuffle")->setChecked(text == kTrue); break;
+    case 2: menu("mnuShuffle")->setChecked(text == kSettingTrue); break;
     case 3: web.bar.txtRefresh->setText(text); break;
     case 4: loadSearchMode(text); break;
     case 5: prefs.CleanUpAge = ageOf(id, text, walk); break;
     case 6: prefs.LastPlayListBackUp = ageOf(id, text, walk); break;
     case 7:
-        web.MusicTabActive = text == kTrue || window_.mailbox().MusicTabFromCommand;
+        web.MusicTabActive = text == kSettingTrue || window_.mailbox().MusicTabFromCommand;
         walk.musicTab = web.MusicTabActive;
         break;
-    case 8: player.ScrollTitle = text != kFalse; break;
+    case 8: player.ScrollTitle = text != kSettingFalse; break;
     default: loadPreference(id, text); break;
     }
 }
@@ -136,7 +128,7 @@ void SettingsStore::loadRepeat(const QString& text)
 {
     player::PlayerPart& player = window_.player();
     const player::PlayerControls& c = player.controls;
-    if (text == kTrue) {
+    if (text == kSettingTrue) {
         if (!player.mnuRepeat->isChecked())
             player.mnuRepeat_Click();
     } else if (player.mnuRepeat->isChecked() || !c.repeat.plain->isHidden() || !c.repeat.over->isHidden()) {
@@ -162,7 +154,7 @@ void SettingsStore::loadSearchMode(const QString& text)
 void SettingsStore::loadPreference(int id, const QString& text)
 {
     frmInfo& info = Forms::Info();
-    const bool on = text != kFalse;
+    const bool on = text != kSettingFalse;
     if (id == 14) {
         info.chkMultiLogin->setChecked(on);
         info.chkAutoLogin->setEnabled(on);
@@ -211,8 +203,8 @@ QString SettingsStore::valueInEffect(int id) const
     const web::WebPart& web = window_.web();
     const player::PlayerPart& player = window_.player();
     switch (id) {
-    case 1: return truth(menu("mnuRepeat")->isChecked());
-    case 2: return truth(menu("mnuShuffle")->isChecked());
+    case 1: return settingText(menu("mnuRepeat")->isChecked());
+    case 2: return settingText(menu("mnuShuffle")->isChecked());
     case 3: return web.bar.txtRefresh->text();
     case 4:
         for (const SearchMode& mode : kSearchModes)
@@ -221,14 +213,14 @@ QString SettingsStore::valueInEffect(int id) const
         return QStringLiteral("Filename");
     case 5:
     case 6: return DateStamp();
-    case 7: return truth(web.MusicTabActive);
-    case 8: return truth(player.ScrollTitle);
-    case 14: return truth(Forms::Info().chkMultiLogin->isChecked());
-    case 20: return truth(prefs.Show_Activation);
+    case 7: return settingText(web.MusicTabActive);
+    case 8: return settingText(player.ScrollTitle);
+    case 14: return settingText(Forms::Info().chkMultiLogin->isChecked());
+    case 20: return settingText(prefs.Show_Activation);
     default: break;
     }
     const PreferenceRow* row = preferenceRow(id);
-    return truth(row && prefs.*(row->flag));
+    return settingText(row && prefs.*(row->flag));
 }
 
 // The address bar's modes: "Web", then those the preferences allow. A single

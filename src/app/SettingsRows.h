@@ -11,6 +11,14 @@ class Database;
 
 namespace corvane::app {
 
+// A Boolean as a settings row holds it.
+inline const QString kSettingTrue = QStringLiteral("True");
+inline const QString kSettingFalse = QStringLiteral("False");
+inline QString settingText(bool on)
+{
+    return on ? kSettingTrue : kSettingFalse;
+}
+
 // The settings rows of tblHistory (HistoryID 1 to 20), read and written
 // through the history file's own connection, so they are always the rows as
 // they are now, whatever a window's record set last saw. The history entries

@@ -17,16 +17,6 @@
 
 namespace corvane::app {
 
-namespace {
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
-
-QString truth(bool value)
-{
-    return value ? kTrue : kFalse;
-}
-} // namespace
-
 frmInfo::frmInfo(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
@@ -115,17 +105,17 @@ QList<QPair<int, QString>> frmInfo::applyRows() const
     const bool custom = msn && chkCustom->isChecked();
     const bool multi = chkMultiLogin->isChecked();
     return {
-        {9, truth(chkSettings->isChecked())},
-        {10, truth(chkHomePages->isChecked())},
-        {11, truth(msn)},
-        {12, truth(custom)},
-        {13, truth(custom && chkSaveMSN->isChecked())},
-        {14, truth(multi)},
-        {15, truth(multi && chkAutoLogin->isChecked())},
-        {16, truth(chkHistory->isChecked())},
-        {17, truth(chkGoogle->isChecked())},
-        {18, truth(chkFile->isChecked())},
-        {19, truth(chkSubFolders->isChecked())},
+        {9, settingText(chkSettings->isChecked())},
+        {10, settingText(chkHomePages->isChecked())},
+        {11, settingText(msn)},
+        {12, settingText(custom)},
+        {13, settingText(custom && chkSaveMSN->isChecked())},
+        {14, settingText(multi)},
+        {15, settingText(multi && chkAutoLogin->isChecked())},
+        {16, settingText(chkHistory->isChecked())},
+        {17, settingText(chkGoogle->isChecked())},
+        {18, settingText(chkFile->isChecked())},
+        {19, settingText(chkSubFolders->isChecked())},
     };
 }
 

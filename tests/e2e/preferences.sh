@@ -8,16 +8,7 @@
 set -u
 program_folder=$1
 driver=$(dirname "$2")/corvane-e2e-prefs
-artifacts=$(dirname "$program_folder")/artifacts
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime"
-mkdir -p "$artifacts"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
+. "$(dirname "$0")/lib/program-copy.sh"
 
 fail() { echo "FAIL: $*"; cat "$work/run.log"; exit 1; }
 

@@ -5,6 +5,7 @@
 //   LoginDriver MARKS-FOLDER USER PASSWORD SITE-PASSWORD
 // It writes MARKS-FOLDER/shown and shown-again when the main window is up,
 // and waits for log-out and exit there before it acts.
+#include "DriverSupport.h"
 #include "app/Forms.h"
 #include "app/Startup.h"
 #include "app/frmActivate.h"
@@ -27,23 +28,14 @@
 #include <functional>
 
 using namespace corvane::app;
+using corvane::e2e::mainShown;
+using corvane::e2e::Step;
 
 namespace {
-
-struct Step {
-    const char* what;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
 
 bool loginShown()
 {
     return Forms::isLoginLoaded() && Forms::Login().isVisible();
-}
-
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
 }
 
 void mark(const QString& folder, const char* name)
@@ -122,16 +114,7 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
             return;
         }
-        if (next < steps.size() && steps[next].ready()) {
-            std::printf("driver: %s\n", steps[next].what);
-            std::fflush(stdout);
-            steps[next].act();
-            ++next;
-            sinceLastStep.restart();
-        } else if (sinceLastStep.elapsed() > 60'000) {
-            std::fprintf(stderr, "driver: gave up waiting for %s\n", steps[next].what);
-            QCoreApplication::exit(1);
-        }
+        corvane::e2e::pollSteps(steps, next, sinceLastStep);
     });
     poll.start(100);
     const int status = QApplication::exec();

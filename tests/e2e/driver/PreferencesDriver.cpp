@@ -9,9 +9,9 @@
 //     before the start: records 17 and 18 hold "False"; after it: the address
 //     bar offers the mode "Web" only, chosen and disabled.
 // It prints what it did and ends with 0 when every step held.
+#include "DriverSupport.h"
 #include "app/AppPaths.h"
 #include "app/Forms.h"
-#include "app/PasswordHash.h"
 #include "app/ShellMenus.h"
 #include "app/Startup.h"
 #include "app/frmBrowser.h"
@@ -39,32 +39,10 @@
 
 using namespace corvane;
 using app::Forms;
+using e2e::mainShown;
+using e2e::Step;
 
 namespace {
-
-struct Step {
-    const char* what;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
-void addAutomaticUser()
-{
-    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
-                          QStringLiteral("SELECT * from tblLogin"));
-    dat.Refresh();
-    auto& rs = dat.Recordset();
-    if (rs.RecordCount() > 0)
-        return;
-    rs.AddNew();
-    rs.SetField("UserName", QStringLiteral("Ann"));
-    rs.SetField("Password", app::PasswordHash::hash(QStringLiteral("preferences")));
-    rs.SetField("RememberMe", QStringLiteral("True"));
-    rs.SetField("AutoLogin", QStringLiteral("True"));
-    for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
-        rs.SetField(column, QStringLiteral(" "));
-    rs.Update();
-}
 
 QString settingsRow(int id)
 {
@@ -80,11 +58,6 @@ QString settingsRow(int id)
         return false;
     });
     return text;
-}
-
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
 }
 
 // What a window manager sends when the user clicks a window's close box.
@@ -155,7 +128,7 @@ int main(int argc, char* argv[])
         failures += held ? 0 : 1;
     };
 
-    addAutomaticUser();
+    e2e::addAutomaticUser(QStringLiteral("preferences"));
     if (mode == QLatin1String("check")) {
         expect(settingsRow(17) == QLatin1String("False"), "record 17 holds " + settingsRow(17));
         expect(settingsRow(18) == QLatin1String("False"), "record 18 holds " + settingsRow(18));
@@ -211,16 +184,7 @@ int main(int argc, char* argv[])
     sinceLastStep.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (next < steps.size() && steps[next].ready()) {
-            std::printf("driver: %s\n", steps[next].what);
-            std::fflush(stdout);
-            steps[next].act();
-            ++next;
-            sinceLastStep.restart();
-        } else if (next < steps.size() && sinceLastStep.elapsed() > 60'000) {
-            std::fprintf(stderr, "driver: gave up waiting for %s\n", steps[next].what);
-            QCoreApplication::exit(1);
-        }
+        e2e::pollSteps(steps, next, sinceLastStep);
     });
     poll.start(100);
     const int status = QApplication::exec();

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the end-to-end drivers share: their steps, the main window on the
+// screen, and the user they sign in automatically.
+#include "app/AppPaths.h"
+#include "app/Forms.h"
+#include "app/PasswordHash.h"
+#include "app/frmBrowser.h"
+#include "data/DataControl.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <functional>
+
+namespace corvane::e2e {
+
+// One step of a driver: it acts once `ready` holds.
+struct Step {
+    const char* what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+// One poll of a driver: the next step acts once it is ready; a minute
+// without a step ends the program with 1.
+inline void pollSteps(const QList<Step>& steps, qsizetype& next, QElapsedTimer& sinceLastStep)
+{
+    if (next >= steps.size())
+        return;
+    if (steps[next].ready()) {
+        std::printf("driver: %s\n", steps[next].what);
+        std::fflush(stdout);
+        steps[next].act();
+        ++next;
+        sinceLastStep.restart();
+    } else if (sinceLastStep.elapsed() > 60'000) {
+        std::fprintf(stderr, "driver: gave up waiting for %s\n", steps[next].what);
+        QCoreApplication::exit(1);
+    }
+}
+
+// The main window is on the screen and can be used.
+inline bool mainShown()
+{
+    return app::Forms::isBrowserLoaded() && app::Forms::Browser().isVisible() && app::Forms::Browser().isEnabled();
+}
+
+// One user, "Ann", remembered and signed in automatically, unless the
+// program folder has users already.
+inline void addAutomaticUser(const QString& password)
+{
+    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
+                          QStringLiteral("SELECT * from tblLogin"));
+    dat.Refresh();
+    auto& rs = dat.Recordset();
+    if (rs.RecordCount() > 0)
+        return;
+    rs.AddNew();
+    rs.SetField("UserName", QStringLiteral("Ann"));
+    rs.SetField("Password", app::PasswordHash::hash(password));
+    rs.SetField("RememberMe", QStringLiteral("True"));
+    rs.SetField("AutoLogin", QStringLiteral("True"));
+    for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
+        rs.SetField(column, QStringLiteral(" "));
+    rs.Update();
+}
+
+} // namespace corvane::e2e
