@@ -47,8 +47,8 @@ void frmBrowser::Form_Load()
     for (data::DataControl* dat : {&datSong, &datPlayList, &datFav, &datHistory})
         if (!dat->DatabaseName().isEmpty())
             skipOnError([&] { dat->Refresh(); });
-    connect(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete,
-            Qt::UniqueConnection);
+    disconnect(&Forms::Activate(), &frmActivate::loadingComplete, this, nullptr); // one connection
+    connectAtEdge(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete);
 }
 
 // Each file that is there is bound; a missing one is reported and its

@@ -1,5 +1,6 @@
 #include "app/ShellMenus.h"
 
+#include "app/ErrorStyle.h"
 #include "app/frmBrowser.h"
 
 #include <QMenu>
@@ -12,7 +13,7 @@ QAction* entry(QMenu* menu, const QString& caption, const char* name, frmBrowser
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
-    QObject::connect(action, &QAction::triggered, &window, [&window, click] { (window.*click)(); });
+    connectAtEdge(action, &QAction::triggered, &window, click);
     return action;
 }
 } // namespace

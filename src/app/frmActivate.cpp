@@ -47,8 +47,7 @@ frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     setFixedSize(360, 200);
     centerOnScreen(*this);
 
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &frmActivate::Timer1_Timer);
+    Timer1.onTick(this, [this] { Timer1_Timer(); });
 }
 
 bool frmActivate::Form_Load()

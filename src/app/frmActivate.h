@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "app/FormTimer.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -28,7 +29,7 @@ public:
 
     QProgressBar* pbLoad = nullptr;
     QLabel* lblLoading = nullptr;
-    QTimer Timer1;
+    FormTimer Timer1{"Timer1", 100};
 
     bool Internet_Connection = false;
     bool Just_Music = false;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -88,6 +89,18 @@ TEST_F(SplashTest, ProgressNeverPassesTheMaximum)
         EXPECT_EQ(complete.count(), 1);
         EXPECT_FALSE(splash.isVisible()) << "the splash hides when the bar is full";
     }
+}
+
+// Tests drive the window timers by hand: a real tick never comes in between,
+// however long the events run.
+TEST_F(SplashTest, RealTicksNeverReachATestThatDrivesTheTimer)
+{
+    app::frmActivate splash;
+    splash.pbLoad->setValue(10);
+    splash.Timer1.start();
+    QTest::qWait(350);
+    EXPECT_EQ(splash.pbLoad->value(), 10);
+    EXPECT_TRUE(splash.Timer1.isActive());
 }
 
 TEST_F(SplashTest, TheSameCaptionAgainIsNoChange)

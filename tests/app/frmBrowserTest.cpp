@@ -10,7 +10,9 @@
 #include "platform/InstanceLock.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/RecordingMciEngine.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestProgram.h"
 #include "web/WebPart.h"
 
 #include <QAction>
@@ -176,6 +178,43 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
     }
 }
 
+// An error on the way out (closing the devices, saving the settings) ends
+// neither the program abnormally nor keeps it running: the user asked to
+// leave.
+TEST_F(MainWindowTest, AnErrorOnTheWayOutStillEndsTheProgram)
+{
+    struct Case {
+        const char* what;
+        int failingCloseAll; // the close sequence closes the devices, then the save's close-down does
+        bool closeLoginForm; // closing the log-in form over the window runs the same sequence
+    } cases[] = {
+        {"in the close sequence", 1, false},
+        {"in the settings save", 2, false},
+        {"from the log-in form", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        test::RecordingMciEngine engine;
+        int closeAlls = 0;
+        engine.beforeAnswer = [&](const QByteArray& command) {
+            if (command == "Close All" && ++closeAlls == c.failingCloseAll)
+                throw data::DataError("disk I/O error");
+        };
+        app::frmBrowser& main = showMainWindow();
+        if (c.closeLoginForm)
+            Forms::Login().close();
+        else
+            main.close();
+        EXPECT_EQ(closeAlls, c.failingCloseAll);
+        EXPECT_TRUE(Forms::programEnded());
+        EXPECT_TRUE(main.mainclose);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(Forms::Activate().isVisible());
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(MainWindowTest, LogOutAndLogInAgain)
 {
     struct Case {
@@ -300,7 +339,7 @@ TEST_F(MainWindowTest, FullScreenMaximises)
 TEST_F(MainWindowTest, ASecondStartEndsAtOnceWhileTheFirstRuns)
 {
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    test::ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     platform::InstanceLock first;
     ASSERT_TRUE(first.tryLock());
 
