@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -125,6 +126,42 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         EXPECT_GE(main.width(), 9225 / 15);
         EXPECT_GE(main.height(), 7590 / 15);
         EXPECT_TRUE(dialogs.shown.isEmpty());
+        Forms::unloadAll();
+    }
+}
+
+// Whether the splash's bar or the first load pass finishes first, the
+// window ends shown and enabled, the splash hidden.
+TEST_F(MainWindowTest, TheWindowEndsShownWhicheverOfTheBarAndTheFirstPassFinishesFirst)
+{
+    struct Case {
+        const char* what;
+        int barAtLogIn;
+        bool barFirst;
+    } cases[] = {
+        {"the pass, then the bar", 10, false},
+        {"the bar, then the pass", 10, true},
+        {"the pass's captions fill the bar", 80, false},
+        {"a full bar, then the pass", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        app::frmBrowser& main = logInAnn();
+        app::frmActivate& splash = Forms::Activate();
+        splash.pbLoad->setValue(c.barAtLogIn);
+        if (c.barFirst) {
+            test::runSplash(splash);
+            test::runLoadTimer(main);
+        } else {
+            test::runLoadTimer(main);
+            test::runSplash(splash);
+        }
+        EXPECT_FALSE(main.tmrLoad().isActive());
+        EXPECT_FALSE(splash.Timer1.isActive());
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(splash.isVisible());
         Forms::unloadAll();
     }
 }
