@@ -18,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -211,6 +213,16 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
         EXPECT_EQ(main.mainclose, c.ends);
         EXPECT_EQ(main.isVisible(), !c.ends);
         EXPECT_FALSE(main.LoggingOut);
+        // No event loop ran here, so none was left: one started later (the
+        // secret store's, a message box's) still runs.
+        QEventLoop later;
+        bool ran = false;
+        QTimer::singleShot(0, &later, [&] {
+            ran = true;
+            later.quit();
+        });
+        later.exec();
+        EXPECT_TRUE(ran);
         Forms::unloadAll();
     }
 }
