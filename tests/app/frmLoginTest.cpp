@@ -152,11 +152,12 @@ TEST_F(LoginTest, AtMostOneRowRemembersAndOneSignsInAutomatically)
         {false, true, {"True", "False", "True"}, {"False", "True", "False"}},
         {false, false, {"True", "False", "True"}, {"True", "False", "True"}},
     };
+    const QString hash = app::PasswordHash::hash("pw"); // one hash for every row: a hash takes a while
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "remember " << c.remember << ", automatic " << c.automatic);
         test::TempProgramFolder own;
         for (const char* name : {"A", "B", "C"})
-            test::addLoginRow(own.file("dbLogin.mdb"), {name, app::PasswordHash::hash("pw"), "True", "True", {}});
+            test::addLoginRow(own.file("dbLogin.mdb"), {name, hash, "True", "True", {}});
         // The form is loaded but its timer not run: the automatic log-in
         // would otherwise sign "C" in.
         Forms::Activate().Form_Load();
