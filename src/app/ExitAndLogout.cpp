@@ -27,7 +27,7 @@ bool frmBrowser::anyWebTabOpen() const
 void frmBrowser::closeEvent(QCloseEvent* event)
 {
     int cancel = 0;
-    Form_QueryUnload(cancel, 0);
+    atQtEdge([&] { Form_QueryUnload(cancel, 0); });
     if (cancel)
         event->ignore();
     else
@@ -44,11 +44,16 @@ void frmBrowser::Form_QueryUnload(int& Cancel, int)
         return;
     }
     mainclose = true;
-    Media::MciCloseAll();
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
-                       QStringLiteral("Music"));
-    QApplication::processEvents();
-    settings_.SaveSettings(); // not logging out: saves and ends the program
+    try {
+        Media::MciCloseAll();
+        MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
+                           QStringLiteral("Music"));
+        QApplication::processEvents();
+        settings_.SaveSettings(); // not logging out: saves and ends the program
+    } catch (...) {
+        Forms::endProgram(); // the user has chosen to leave: an error on the way out does not keep the program
+        throw;
+    }
 }
 
 void frmBrowser::mnuExit_Click()

@@ -6,8 +6,7 @@ namespace corvane::app {
 
 LoadTimer::LoadTimer(Pass pass) : pass_(std::move(pass))
 {
-    tmrLoad.setInterval(100);
-    QObject::connect(&tmrLoad, &QTimer::timeout, [this] { tmrLoad_Timer(); });
+    tmrLoad.onTick(&tmrLoad, [this] { tmrLoad_Timer(); });
 }
 
 void LoadTimer::tmrLoad_Timer()

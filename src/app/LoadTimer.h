@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "app/FormTimer.h"
+
 #include <functional>
 
 namespace corvane::app {
@@ -21,7 +22,7 @@ public:
     explicit LoadTimer(Pass pass);
     void tmrLoad_Timer();
 
-    QTimer tmrLoad;
+    FormTimer tmrLoad{"tmrLoad", 100};
     int LoadTicks = 0;
 
 private:

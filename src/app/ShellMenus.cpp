@@ -12,7 +12,7 @@ namespace {
 QAction* entry(const MenuTree& tree, const char* name, frmBrowser& window, void (frmBrowser::*click)())
 {
     QAction* action = tree.action(QLatin1String(name));
-    QObject::connect(action, &QAction::triggered, &window, [&window, click] { (window.*click)(); });
+    connectAtEdge(action, &QAction::triggered, &window, click);
     return action;
 }
 } // namespace

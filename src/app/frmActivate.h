@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTimer>
+#include "app/FormTimer.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -28,19 +29,28 @@ public:
 
     QProgressBar* pbLoad = nullptr;
     QLabel* lblLoading = nullptr;
-    QTimer Timer1;
+    FormTimer Timer1{"Timer1", 100};
 
     bool Internet_Connection = false;
     bool Just_Music = false;
+
+    // The splash's picture, over which the log-in form stands at start-up.
+    QWidget* picture() const { return picture_; }
 
 signals:
     // The bar is full: the main window takes over the screen. Emitted before
     // the splash hides itself.
     void loadingComplete();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void lblLoading_Change();
     void advance(int step);
+    void standBehind(QWidget& form);
+
+    QWidget* picture_ = nullptr;
 };
 
 } // namespace corvane::app

@@ -72,7 +72,7 @@ bool frmBrowser::event(QEvent* event)
     // Only a window on the screen becomes active; the platform may report
     // the activation of one that has just been hidden.
     if (event->type() == QEvent::WindowActivate && isVisible())
-        Form_Activate();
+        atQtEdge([&] { Form_Activate(); });
     return QMainWindow::event(event);
 }
 

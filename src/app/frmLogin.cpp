@@ -29,8 +29,7 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Login"));
     buildControls();
     centerOnScreen(*this);
-    tmrLoad.setInterval(100);
-    connect(&tmrLoad, &QTimer::timeout, this, &frmLogin::tmrLoad_Timer);
+    tmrLoad.onTick(this, [this] { tmrLoad_Timer(); });
 }
 
 void frmLogin::Form_Load()
@@ -172,7 +171,7 @@ void frmLogin::Form_Unload()
 
 void frmLogin::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    atQtEdge([&] { Form_Unload(); });
     event->accept();
     // The form unloads also when the main window stays (its question was
     // answered No); a later log-out loads it afresh.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/FormTimer.h"
 #include "app/UserNameBox.h"
 #include "data/DataControl.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -74,7 +74,7 @@ public:
 
     data::DataControl datLogin;
     data::DataControl datHistory;
-    QTimer tmrLoad;
+    FormTimer tmrLoad{"tmrLoad", 100};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 // The controls of the log-in form and its two wizard pages.
 #include "app/Addresses.h"
+#include "app/ErrorStyle.h"
 #include "app/frmLogin.h"
 
 #include <QCheckBox>
@@ -121,19 +122,19 @@ void frmLogin::buildControls()
     pages->addWidget(fraSetup);
     pages->setCurrentWidget(fraLogin_);
 
-    connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLogin_Click);
-    connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
-    connect(cmdNew, &QPushButton::clicked, this, &frmLogin::cmdNew_Click);
-    connect(cmbUser, &UserNameBox::chosen, this, &frmLogin::cmbUser_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &frmLogin::cmdNext_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmLogin::cmdBack_Click);
-    connect(cmdFinish, &QPushButton::clicked, this, &frmLogin::cmdFinish_Click);
+    connectAtEdge(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLogin_Click);
+    connectAtEdge(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+    connectAtEdge(cmdNew, &QPushButton::clicked, this, &frmLogin::cmdNew_Click);
+    connectAtEdge(cmbUser, &UserNameBox::chosen, this, &frmLogin::cmbUser_Click);
+    connectAtEdge(cmdNext, &QPushButton::clicked, this, &frmLogin::cmdNext_Click);
+    connectAtEdge(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    connectAtEdge(cmdBack, &QPushButton::clicked, this, &frmLogin::cmdBack_Click);
+    connectAtEdge(cmdFinish, &QPushButton::clicked, this, &frmLogin::cmdFinish_Click);
     // Enter in a text box acts as the page's default button.
     for (QLineEdit* box : {txtNewUser, txtPass1, txtPass2})
-        connect(box, &QLineEdit::returnPressed, this, &frmLogin::cmdNext_Click);
+        connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdNext_Click);
     for (QLineEdit* box : {txtMySpaceE, txtMySpaceP, txtHotmailE, txtHotmailP, txtFacebookE, txtFacebookP})
-        connect(box, &QLineEdit::returnPressed, this, &frmLogin::cmdFinish_Click);
+        connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdFinish_Click);
 }
 
 void frmLogin::showPage(QFrame* page)

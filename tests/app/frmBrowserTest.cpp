@@ -10,16 +10,21 @@
 #include "platform/InstanceLock.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/RecordingMciEngine.h"
 #include "support/TempProgramFolder.h"
 #include "skin/SkinImage.h"
+#include "support/TestProgram.h"
 #include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -128,6 +133,42 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
     }
 }
 
+// Whether the splash's bar or the first load pass finishes first, the
+// window ends shown and enabled, the splash hidden.
+TEST_F(MainWindowTest, TheWindowEndsShownWhicheverOfTheBarAndTheFirstPassFinishesFirst)
+{
+    struct Case {
+        const char* what;
+        int barAtLogIn;
+        bool barFirst;
+    } cases[] = {
+        {"the pass, then the bar", 10, false},
+        {"the bar, then the pass", 10, true},
+        {"the pass's captions fill the bar", 80, false},
+        {"a full bar, then the pass", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        app::frmBrowser& main = logInAnn();
+        app::frmActivate& splash = Forms::Activate();
+        splash.pbLoad->setValue(c.barAtLogIn);
+        if (c.barFirst) {
+            test::runSplash(splash);
+            test::runLoadTimer(main);
+        } else {
+            test::runLoadTimer(main);
+            test::runSplash(splash);
+        }
+        EXPECT_FALSE(main.tmrLoad().isActive());
+        EXPECT_FALSE(splash.Timer1.isActive());
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(splash.isVisible());
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(MainWindowTest, LaterLoadPassesNeitherShowTheSplashNorStopForGood)
 {
     app::frmBrowser& main = showMainWindow();
@@ -173,6 +214,53 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
         EXPECT_EQ(main.mainclose, c.ends);
         EXPECT_EQ(main.isVisible(), !c.ends);
         EXPECT_FALSE(main.LoggingOut);
+        // No event loop ran here, so none was left: one started later (the
+        // secret store's, a message box's) still runs.
+        QEventLoop later;
+        bool ran = false;
+        QTimer::singleShot(0, &later, [&] {
+            ran = true;
+            later.quit();
+        });
+        later.exec();
+        EXPECT_TRUE(ran);
+        Forms::unloadAll();
+    }
+}
+
+// An error on the way out (closing the devices, saving the settings) ends
+// neither the program abnormally nor keeps it running: the user asked to
+// leave.
+TEST_F(MainWindowTest, AnErrorOnTheWayOutStillEndsTheProgram)
+{
+    struct Case {
+        const char* what;
+        int failingCloseAll; // the close sequence closes the devices, then the save's close-down does
+        bool closeLoginForm; // closing the log-in form over the window runs the same sequence
+    } cases[] = {
+        {"in the close sequence", 1, false},
+        {"in the settings save", 2, false},
+        {"from the log-in form", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        test::RecordingMciEngine engine;
+        int closeAlls = 0;
+        engine.beforeAnswer = [&](const QByteArray& command) {
+            if (command == "Close All" && ++closeAlls == c.failingCloseAll)
+                throw data::DataError("disk I/O error");
+        };
+        app::frmBrowser& main = showMainWindow();
+        if (c.closeLoginForm)
+            Forms::Login().close();
+        else
+            main.close();
+        EXPECT_EQ(closeAlls, c.failingCloseAll);
+        EXPECT_TRUE(Forms::programEnded());
+        EXPECT_TRUE(main.mainclose);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(Forms::Activate().isVisible());
         Forms::unloadAll();
     }
 }
@@ -301,7 +389,7 @@ TEST_F(MainWindowTest, FullScreenMaximises)
 TEST_F(MainWindowTest, ASecondStartEndsAtOnceWhileTheFirstRuns)
 {
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    test::ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     platform::InstanceLock first;
     ASSERT_TRUE(first.tryLock());
 

@@ -1,4 +1,5 @@
 #include "platform/InstanceLock.h"
+#include "support/TestProgram.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 TEST(InstanceLock, OneHolderPerUserUntilItGoes)
 {
     QTemporaryDir runtime; // the user's runtime folder, 0700
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    corvane::test::ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     EXPECT_TRUE(InstanceLock::path().startsWith(runtime.path()));
     {
         InstanceLock first;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <functional>
 #include <ostream>
 
 namespace corvane::test {
@@ -30,6 +31,8 @@ public:
     platform::MciReply SendString(const QByteArray& command, int replyLength) override
     {
         sent.append({command, replyLength});
+        if (beforeAnswer)
+            beforeAnswer(command.trimmed());
         platform::MciReply reply = replies.value(command.trimmed());
         reply.text.truncate(qMax(0, replyLength - 1));
         return reply;
@@ -49,6 +52,9 @@ public:
 
     QList<Sent> sent;
     QHash<QByteArray, platform::MciReply> replies;
+    // Runs before each answer with the command, padding blanks trimmed; it
+    // may raise an error, which the command then lets out to its caller.
+    std::function<void(const QByteArray&)> beforeAnswer;
 };
 
 } // namespace corvane::test

@@ -1,7 +1,10 @@
 // One QApplication for the whole test program, on the offscreen platform
-// unless the caller chose another, so widget tests run in-process.
+// unless the caller chose another, so widget tests run in-process. The
+// windows' timers tick only when a test calls their tick, and each test
+// starts with the program as at a fresh start.
 #include "app/Addresses.h"
 #include "app/Forms.h"
+#include "support/TestProgram.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -17,6 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(corvane::app::kAppTitle);
     ::testing::InitGoogleTest(&argc, argv);
+    corvane::test::HeldTimers held;
+    corvane::test::resetProgramAfterEachTest();
     const int result = RUN_ALL_TESTS();
     corvane::app::Forms::unloadAll();
     return result;

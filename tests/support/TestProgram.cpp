@@ -1,0 +1,54 @@
+#include "support/TestProgram.h"
+
+#include "app/App.h"
+#include "app/FormTimer.h"
+#include "app/Forms.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace corvane::test {
+
+HeldTimers::HeldTimers()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HeldTimers::eventFilter(QObject* watched, QEvent* event)
+{
+    return event->type() == QEvent::Timer && qobject_cast<app::FormTimer*>(watched) != nullptr;
+}
+
+namespace {
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        app::Forms::unloadAll();
+        app::App::setCommand(QString());
+        app::App::setPrevInstance(false);
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+};
+} // namespace
+
+void resetProgramAfterEachTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart); // gtest owns it
+}
+
+ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
+    : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
+{
+    qputenv(name_, value);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (wasSet_)
+        qputenv(name_, previous_);
+    else
+        qunsetenv(name_);
+}
+
+} // namespace corvane::test
