@@ -1,12 +1,29 @@
-// Creates the program folder's database files and tab bitmaps where they are
-// missing. Whatever already exists is left exactly as it is.
+// Creates the program folder's database files and bitmaps where they are
+// missing, and names each file it creates on standard output (nothing at all
+// when nothing was missing). Whatever already exists is left exactly as it is.
 #include "data/DataError.h"
 #include "data/Schema.h"
 #include "skin/TabBitmaps.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <cstdio>
+
+namespace {
+
+// Each writer creates what is missing in the program folder and returns the
+// paths of the files it created.
+using Writer = QStringList (*)(const QString& programFolder);
+
+const Writer writers[] = {
+    corvane::data::createMissingDatabaseFiles,
+    [](const QString& programFolder) {
+        return corvane::skin::createMissingTabBitmaps(programFolder + QStringLiteral("/images"));
+    },
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,9 +38,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
-        for (const QString& path : corvane::data::createMissingDatabaseFiles(folder))
-            std::printf("created %s\n", qPrintable(path));
-        corvane::skin::createMissingTabBitmaps(folder + QStringLiteral("/images"));
+        for (const Writer write : writers)
+            for (const QString& path : write(folder))
+                std::printf("created %s\n", qPrintable(path));
     } catch (const corvane::data::DataError& e) {
         std::fprintf(stderr, "corvane-mkdb: %s\n", e.what());
         return 1;

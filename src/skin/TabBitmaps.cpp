@@ -34,7 +34,7 @@ void write(const QString& path, const TabBitmap& bmp)
 }
 } // namespace
 
-void createMissingTabBitmaps(const QString& folder)
+QStringList createMissingTabBitmaps(const QString& folder)
 {
     static const TabBitmap bitmaps[] = {
         {"dark.bmp", 150, QColor(0x4a, 0x4f, 0x5a), QColor(0x2b, 0x2e, 0x35)},
@@ -44,11 +44,15 @@ void createMissingTabBitmaps(const QString& folder)
     };
     if (!QDir().mkpath(folder))
         throw data::DataError(QStringLiteral("Cannot create '%1'.").arg(folder));
+    QStringList written;
     for (const auto& bmp : bitmaps) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(bmp.name);
-        if (!QFileInfo::exists(path))
-            write(path, bmp);
+        if (QFileInfo::exists(path))
+            continue;
+        write(path, bmp);
+        written << path;
     }
+    return written;
 }
 
 } // namespace corvane::skin

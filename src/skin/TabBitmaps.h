@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace corvane::skin {
 
 // Writes the tab bitmaps (dark.bmp, pale.bmp, musictab_dark.bmp,
-// musictab_pale.bmp) that are missing from `folder`, creating the folder.
-// Throws data::DataError when one cannot be written.
-void createMissingTabBitmaps(const QString& folder);
+// musictab_pale.bmp) that are missing from `folder`, creating the folder, and
+// returns the paths it wrote. Throws data::DataError when one cannot be
+// written.
+QStringList createMissingTabBitmaps(const QString& folder);
 
 } // namespace corvane::skin
