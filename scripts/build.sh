@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/; the program folder is build/Corvane.
 #   build.sh [TARGET...]   the targets named, or everything (the program,
-#                          the tests and the benchmarks)
+#                          the tests, the benchmarks and the sanitized tree)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
