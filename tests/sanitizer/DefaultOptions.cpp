@@ -4,17 +4,17 @@
 //
 // Any report ends the program with a failure, so an error found in the
 // middle of a test fails that test instead of scrolling past in its output.
-// Allocation stacks are unwound in full (fast_unwind_on_malloc=0): GLib,
-// GStreamer and Qt are built without frame pointers, and the quick unwinder
-// stops at their first frame, which would leave a leak of a GStreamer object
-// without the Corvane frames that made it.
+// Stacks are unwound through frame pointers: the system libraries have none,
+// so a stack that starts inside one of them ends there, but unwinding every
+// allocation from debug information instead makes the engine's tests five
+// times slower than the plain tree's, past the deadlines they are built for.
 
 extern "C" {
 
 const char* __asan_default_options()
 {
-    return "halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=20:"
-           "detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:"
+    return "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:"
+           "check_initialization_order=1:strict_init_order=1:"
            "suppressions=" CORVANE_SANITIZER_DIR "/asan.supp";
 }
 
