@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -115,7 +116,10 @@ TEST_F(SplashTest, ProgressNeverPassesTheMaximum)
         for (int i = 0; i < c.captions; ++i)
             splash.setStatus(QString("Step %1").arg(i));
         EXPECT_EQ(splash.pbLoad->value(), c.valueAfterCaptions) << c.start;
-        splash.Timer1.start();
+        // Running, as the start leaves it, but the test ticks it by hand: the
+        // first tick shows the splash, and showing a splash screen runs the
+        // event loop once, so a real interval could add a tick of its own.
+        splash.Timer1.start(std::chrono::hours(1));
         int ticks = 0;
         while (splash.Timer1.isActive() && ticks < 200) {
             splash.Timer1_Timer();
