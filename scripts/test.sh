@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds everything, and runs every test headless,
+# twice: in the plain tree, then in the sanitized tree (AddressSanitizer and
+# UBSan; any report fails its test). Arguments go to both ctest runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
@@ -9,17 +11,27 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # sink that keeps time.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 0700 "$scratch/runtime" "$scratch/home"
-export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home"
 export QT_QPA_PLATFORM=offscreen
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 unset DISPLAY WAYLAND_DISPLAY
 
-# The users' site passwords go to the desktop's secret store: the tests get
-# a session bus of their own with a keyring, unlocked, in the throwaway HOME.
+# The users' site passwords go to the desktop's secret store: each run gets a
+# session bus of its own with a keyring, unlocked, in a throwaway HOME.
 export CORVANE_TEST_SECRET_SERVICE=1
+run() { # NAME CTEST-ARGUMENT...
+  local own="$scratch/$1"
+  shift
+  mkdir -m 0700 "$own" "$own/runtime" "$own/home"
+  XDG_RUNTIME_DIR="$own/runtime" HOME="$own/home" dbus-run-session -- sh -c '
+    printf %s throwaway-keyring-password |
+      gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+    exec ctest --output-on-failure --parallel "$(nproc)" "$@"' sh "$@"
+}
+
 cd "$root/build"
-dbus-run-session -- sh -c '
-  printf %s throwaway-keyring-password |
-    gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
-  exec ctest --output-on-failure --parallel "$(nproc)" "$@"' sh "$@"
+status=0
+echo "== The tests"
+run plain -LE sanitized "$@" || status=1
+echo "== The tests in the sanitized tree"
+run sanitized -L sanitized "$@" || status=1
+exit $status

@@ -91,7 +91,9 @@ void frmBrowser::reloadLists()
 }
 
 // After the timer has stopped: the settings (first pass only), the first
-// page, and on the first pass the splash in front of the disabled window.
+// page, and on the first pass the splash in front of the disabled window
+// while the splash's bar still fills: the full bar enables and shows the
+// window. A bar that filled first has shown the window, which stays so.
 void frmBrowser::finishLoading()
 {
     if (!SettingsLoadedOnce) {
@@ -107,7 +109,7 @@ void frmBrowser::finishLoading()
     }
     web_->imgAddOver_Click();
     web_->frmAdd_cmdCancel_Click();
-    if (SplashPending) {
+    if (SplashPending && Forms::Activate().Timer1.isActive()) {
         setEnabled(false);
         Forms::Activate().show();
         Forms::Activate().raise();

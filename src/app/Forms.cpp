@@ -7,6 +7,7 @@
 #include "app/frmLogin.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <memory>
 
 namespace corvane::app {
@@ -75,7 +76,11 @@ void Forms::endProgram()
     hideIfLoaded<frmBrowser>();
     hideIfLoaded<frmLogin>();
     hideIfLoaded<frmActivate>();
-    QCoreApplication::exit(0); // nothing to do before the event loop runs
+    // Leaves the event loop. Before it runs (and in tests, which run none)
+    // there is none to leave, and a quit asked for then would also end at
+    // once every event loop started later in the process.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool Forms::programEnded()

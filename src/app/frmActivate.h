@@ -34,14 +34,23 @@ public:
     bool Internet_Connection = false;
     bool Just_Music = false;
 
+    // The splash's picture, over which the log-in form stands at start-up.
+    QWidget* picture() const { return picture_; }
+
 signals:
     // The bar is full: the main window takes over the screen. Emitted before
     // the splash hides itself.
     void loadingComplete();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void lblLoading_Change();
     void advance(int step);
+    void standBehind(QWidget& form);
+
+    QWidget* picture_ = nullptr;
 };
 
 } // namespace corvane::app

@@ -7,6 +7,7 @@
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
+#include "data/Schema.h"
 #include "data/Walk.h"
 #include "platform/Dialogs.h"
 
@@ -93,12 +94,20 @@ void frmLogin::cmdFinish_Click()
         rs.Update();
         added = true;
     });
-    if (added) {
-        siteSecrets().store(name, {{QStringLiteral("MySpaceP"), txtMySpaceP->text()},
-                                   {QStringLiteral("HotmailP"), txtHotmailP->text()},
-                                   {QStringLiteral("FaceBookP"), txtFacebookP->text()}});
-        tellIfNotStored();
+    if (!added) {
+        // The user file refused the row: the wizard stays on its page with
+        // everything typed, to try again or go back.
+        skipOnError([&] { datLogin.Recordset().CancelUpdate(); });
+        platform::MsgBox(QStringLiteral("The user ") + name +
+                             QStringLiteral(" was not created: the user file ") + data::kLoginFile +
+                             QStringLiteral(" could not be written."),
+                         platform::Msg::Exclamation | platform::Msg::OKOnly, QString(), this);
+        return;
     }
+    siteSecrets().store(name, {{QStringLiteral("MySpaceP"), txtMySpaceP->text()},
+                               {QStringLiteral("HotmailP"), txtHotmailP->text()},
+                               {QStringLiteral("FaceBookP"), txtFacebookP->text()}});
+    tellIfNotStored();
     showPage(fraLogin_);
     LoginUser = name;
     LoginPassword = password;

@@ -42,14 +42,19 @@ Database::Database(const QString& path)
     db_.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
     if (!db_.open()) {
         const QString why = db_.lastError().text();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName_);
+        closeConnection();
         throw DataError(QStringLiteral("Could not open '%1': %2").arg(path, why));
     }
     // WAL with synchronous=NORMAL: a commit does not wait for the disk, and
-    // nothing committed is lost when the program crashes.
-    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // nothing committed is lost when the program crashes. The first statement
+    // is where a file that is not a database fails; its connection goes.
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } catch (const DataError&) {
+        closeConnection();
+        throw;
+    }
 }
 
 sqlite3* Database::handle() const
@@ -63,6 +68,11 @@ sqlite3* Database::handle() const
 Database::~Database()
 {
     openFiles().remove(path_);
+    closeConnection();
+}
+
+void Database::closeConnection()
+{
     statements_.clear();
     if (db_.isValid()) {
         db_.close();

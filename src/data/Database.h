@@ -36,6 +36,7 @@ public:
 
 private:
     explicit Database(const QString& path);
+    void closeConnection();
     friend class Transaction;
 
     QString path_;

@@ -11,6 +11,7 @@ namespace corvane::data {
 
 namespace {
 const QString kNoCurrentRecord = QStringLiteral("No current record.");
+const QString kDeleted = QStringLiteral("Record is deleted.");
 const QString kNoEdit = QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
 
 QString quoted(const QString& identifier)
@@ -233,9 +234,18 @@ QVariant RecordSet::converted(int col, const QVariant& value) const
                                 .arg(value.toString(), columns_[col]));
         if (affinity_[col] == Affinity::Real)
             return real;
-        return static_cast<qlonglong>(std::nearbyint(real)); // halves to even
+        // Every whole number in range was read above; a double this near the
+        // ends cannot tell them from the numbers just past them.
+        const double rounded = std::nearbyint(real); // halves to even
+        if (!(rounded > -0x1p63 && rounded < 0x1p63))
+            throw DataError(QStringLiteral("Numeric field overflow: '%1' does not fit field %2.")
+                                .arg(value.toString(), columns_[col]));
+        return static_cast<qlonglong>(rounded);
     }
     case Affinity::Text:
+        // Booleans are stored as the words the files hold.
+        if (value.typeId() == QMetaType::Bool)
+            return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         return value.toString();
     case Affinity::Other:
         break;
@@ -295,7 +305,10 @@ void RecordSet::Update()
                 q.bindValue(i, values[i]);
             q.bindValue(i, rows_[pos_].rowid);
             execOrThrow(q);
+            const int changed = q.numRowsAffected();
             q.finish();
+            if (changed == 0) // another control deleted the row: nothing was stored
+                throw DataError(kDeleted);
             int v = 0;
             for (int c = 0; c < columns_.size(); ++c) {
                 if (!dirty_[c])

@@ -5,10 +5,12 @@
 #include "support/FakeDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -35,6 +37,42 @@ TEST_F(SplashTest, AllFilesPresentShowsTheLoginOverTheSplash)
     ASSERT_TRUE(Forms::isLoginLoaded());
     EXPECT_TRUE(Forms::Login().isVisible());
     EXPECT_EQ(Forms::Login().windowTitle(), "Login");
+}
+
+// The log-in form stands on the splash's picture, inside the splash, and
+// covers none of its writing, which is shown whole; with a larger font the
+// splash grows to keep it so.
+TEST_F(SplashTest, TheLoginFormStandsOnThePictureCoveringNoWriting)
+{
+    const QFont normal = QApplication::font();
+    struct RestoreFont {
+        QFont font;
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore{normal};
+    for (int points : {normal.pointSize(), 2 * normal.pointSize()}) {
+        SCOPED_TRACE(points);
+        QFont font = normal;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        auto& splash = Forms::Activate();
+        ASSERT_TRUE(splash.Form_Load());
+        const QRect form = Forms::Login().frameGeometry();
+        const QRect picture(splash.geometry().topLeft() + splash.picture()->pos(), splash.picture()->size());
+        EXPECT_TRUE(picture.contains(form));
+        EXPECT_TRUE(splash.geometry().contains(picture));
+        const auto writing = splash.findChildren<QWidget*>();
+        EXPECT_EQ(writing.size(), 6) << "the product, \"Now Loading...\", the status, the bar, the maker, the picture";
+        for (const QWidget* part : writing) {
+            if (part == splash.picture())
+                continue;
+            const QString what = part->property("text").toString() + part->objectName();
+            EXPECT_FALSE(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()).intersects(form)) << what.toStdString();
+            EXPECT_GE(part->width(), part->sizeHint().width()) << what.toStdString();
+            EXPECT_GE(part->height(), part->sizeHint().height()) << what.toStdString();
+            EXPECT_TRUE(splash.rect().contains(part->geometry())) << what.toStdString();
+        }
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(SplashTest, AnyMissingFileStopsTheStartWithTheMessage)
@@ -78,7 +116,10 @@ TEST_F(SplashTest, ProgressNeverPassesTheMaximum)
         for (int i = 0; i < c.captions; ++i)
             splash.setStatus(QString("Step %1").arg(i));
         EXPECT_EQ(splash.pbLoad->value(), c.valueAfterCaptions) << c.start;
-        splash.Timer1.start();
+        // Running, as the start leaves it, but the test ticks it by hand: the
+        // first tick shows the splash, and showing a splash screen runs the
+        // event loop once, so a real interval could add a tick of its own.
+        splash.Timer1.start(std::chrono::hours(1));
         int ticks = 0;
         while (splash.Timer1.isActive() && ticks < 200) {
             splash.Timer1_Timer();

@@ -12,16 +12,19 @@
 #include "support/LoginSupport.h"
 #include "support/RecordingMciEngine.h"
 #include "support/TempProgramFolder.h"
-#include "support/TestProgram.h"
 #include "skin/SkinImage.h"
+#include "support/TestProgram.h"
 #include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -130,6 +133,42 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
     }
 }
 
+// Whether the splash's bar or the first load pass finishes first, the
+// window ends shown and enabled, the splash hidden.
+TEST_F(MainWindowTest, TheWindowEndsShownWhicheverOfTheBarAndTheFirstPassFinishesFirst)
+{
+    struct Case {
+        const char* what;
+        int barAtLogIn;
+        bool barFirst;
+    } cases[] = {
+        {"the pass, then the bar", 10, false},
+        {"the bar, then the pass", 10, true},
+        {"the pass's captions fill the bar", 80, false},
+        {"a full bar, then the pass", 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        app::frmBrowser& main = logInAnn();
+        app::frmActivate& splash = Forms::Activate();
+        splash.pbLoad->setValue(c.barAtLogIn);
+        if (c.barFirst) {
+            test::runSplash(splash);
+            test::runLoadTimer(main);
+        } else {
+            test::runLoadTimer(main);
+            test::runSplash(splash);
+        }
+        EXPECT_FALSE(main.tmrLoad().isActive());
+        EXPECT_FALSE(splash.Timer1.isActive());
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.isEnabled());
+        EXPECT_FALSE(splash.isVisible());
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(MainWindowTest, LaterLoadPassesNeitherShowTheSplashNorStopForGood)
 {
     app::frmBrowser& main = showMainWindow();
@@ -175,6 +214,16 @@ TEST_F(MainWindowTest, ExitAsksOnlyWhileAWebTabIsOpen)
         EXPECT_EQ(main.mainclose, c.ends);
         EXPECT_EQ(main.isVisible(), !c.ends);
         EXPECT_FALSE(main.LoggingOut);
+        // No event loop ran here, so none was left: one started later (the
+        // secret store's, a message box's) still runs.
+        QEventLoop later;
+        bool ran = false;
+        QTimer::singleShot(0, &later, [&] {
+            ran = true;
+            later.quit();
+        });
+        later.exec();
+        EXPECT_TRUE(ran);
         Forms::unloadAll();
     }
 }

@@ -5,9 +5,13 @@
 #include "app/frmLogin.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "data/Database.h"
 #include "support/TempProgramFolder.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <functional>
+#include <unistd.h>
 #include <QComboBox>
 #include <QFrame>
 #include <QAbstractItemView>
@@ -148,11 +152,12 @@ TEST_F(LoginTest, AtMostOneRowRemembersAndOneSignsInAutomatically)
         {false, true, {"True", "False", "True"}, {"False", "True", "False"}},
         {false, false, {"True", "False", "True"}, {"True", "False", "True"}},
     };
+    const QString hash = app::PasswordHash::hash("pw"); // one hash for every row: a hash takes a while
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "remember " << c.remember << ", automatic " << c.automatic);
         test::TempProgramFolder own;
         for (const char* name : {"A", "B", "C"})
-            test::addLoginRow(own.file("dbLogin.mdb"), {name, app::PasswordHash::hash("pw"), "True", "True", {}});
+            test::addLoginRow(own.file("dbLogin.mdb"), {name, hash, "True", "True", {}});
         // The form is loaded but its timer not run: the automatic log-in
         // would otherwise sign "C" in.
         Forms::Activate().Form_Load();
@@ -254,6 +259,63 @@ TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
     EXPECT_EQ(login.HotmailP, "hp");
     EXPECT_EQ(login.FaceBookE, "");
     EXPECT_EQ(login.FaceBookP, "");
+}
+
+// "Finish" with a user file that cannot take the row says so and keeps the
+// wizard's page as it was; nothing is preselected or stored.
+TEST_F(LoginTest, FinishWithAFileThatCannotTakeTheRowSaysTheUserWasNotCreated)
+{
+    struct Case {
+        const char* what;
+        bool atStart; // the file is broken before the program starts, else while the form is up
+        std::function<void(const QString& loginFile)> breakFile;
+    } cases[] = {
+        {"not a database", true,
+         [](const QString& file) {
+             QFile junk(file);
+             ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             junk.write(QByteArray("no users here\n").repeated(200));
+         }},
+        {"read-only file", true, [](const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); }},
+        {"the table is gone", false,
+         [](const QString& file) { data::Database::open(file)->exec("DROP TABLE tblLogin"); }},
+        {"writes refused", false,
+         [](const QString& file) {
+             data::Database::open(file)->exec("CREATE TRIGGER refuse BEFORE INSERT ON tblLogin BEGIN "
+                                              "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "read-only file" && ::geteuid() == 0)
+            continue; // the super-user writes to any file
+        test::TempProgramFolder own;
+        test::addLoginRow(own.file("dbLogin.mdb"), {"Ann", app::PasswordHash::hash("pa"), "True", "False", {}});
+        if (c.atStart)
+            c.breakFile(own.file("dbLogin.mdb"));
+        test::startAtLogin();
+        if (!c.atStart)
+            c.breakFile(own.file("dbLogin.mdb"));
+        app::frmLogin& login = Forms::Login();
+        dialogs.shown.clear();
+        test::createUser(login, "Zoe", "pz", {{"txtHotmailP", "zoe-mail"}});
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].prompt,
+                  "The user Zoe was not created: the user file dbLogin.mdb could not be written.");
+        EXPECT_EQ(dialogs.shown[0].style, platform::Msg::Exclamation | platform::Msg::OKOnly);
+        EXPECT_FALSE(login.fraSetup->isHidden()) << "the page stays, to try again or go back";
+        EXPECT_EQ(login.txtNewUser->text(), "Zoe");
+        EXPECT_EQ(login.txtHotmailP->text(), "zoe-mail");
+        EXPECT_FALSE(secrets.entries.contains("Zoe/HotmailP"));
+        EXPECT_FALSE(test::loggedIn());
+        login.cmdBack_Click();
+        login.cmdCancel_Click();
+        EXPECT_TRUE(login.fraNew->isHidden() && login.fraSetup->isHidden()) << "back on the log-in page";
+        EXPECT_NE(login.cmbUser->currentText(), "Zoe") << "no user that does not exist is preselected";
+        for (int i = 0; i < login.cmbUser->count(); ++i)
+            EXPECT_NE(login.cmbUser->itemText(i), "Zoe");
+        Forms::unloadAll();
+    }
 }
 
 TEST_F(LoginTest, ChoosingAUserEmptiesThePassword)

@@ -3,7 +3,9 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <gtest/gtest.h>
+#include <limits>
 
 using corvane::data::DataControl;
 using corvane::data::DataError;
@@ -147,8 +149,19 @@ TEST_F(DataControlTest, TextIntoANumericColumnIsConvertedOrRefused)
         qint64 stored;
     } cases[] = {
         {QString("7"), true, 7},     {QString(" 12 "), true, 12}, {QString("2.5"), true, 2},
-        {QString("3.5"), true, 4},   {qint64(9), true, 9},        {QString("abc"), false, 0},
-        {QString(""), false, 0},     {QString("1e999"), false, 0},
+        {QString("3.5"), true, 4},   {QString("abc"), false, 0},  {QString(""), false, 0},
+        {QString("1e999"), false, 0},
+        // The ends of the column's range, and the first numbers past them.
+        {QString("9223372036854775807"), true, std::numeric_limits<qint64>::max()},
+        {QString("-9223372036854775808"), true, std::numeric_limits<qint64>::min()},
+        {QString("9.2e18"), true, 9'200'000'000'000'000'000},
+        {QString("9223372036854775808"), false, 0},
+        {QString("-9223372036854775809"), false, 0},
+        {QString("1e20"), false, 0},
+        {QString("-1e20"), false, 0},
+        {1e20, false, 0},
+        {std::numeric_limits<quint64>::max(), false, 0},
+        {qint64(9), true, 9},
     };
     for (const auto& c : cases) {
         rs.MoveFirst();
@@ -167,6 +180,46 @@ TEST_F(DataControlTest, TextIntoANumericColumnIsConvertedOrRefused)
     dat.Refresh();
     dat.Recordset().MoveFirst();
     EXPECT_EQ(dat.Recordset().Fields("PlayCount").toLongLong(), 9) << "the last good write is what was stored";
+}
+
+TEST_F(DataControlTest, BooleansIntoTextColumnsAreStoredAsTheWordsTheFilesHold)
+{
+    auto dat = open("dbLogin.mdb", "tblLogin");
+    auto& rs = dat.Recordset();
+    rs.AddNew();
+    rs.SetField("UserName", "Ann");
+    rs.SetField("RememberMe", true);
+    rs.SetField("AutoLogin", false);
+    rs.Update();
+    auto other = open("dbLogin.mdb", "tblLogin");
+    other.Recordset().MoveFirst();
+    EXPECT_EQ(other.Recordset().Fields("RememberMe").toString(), "True");
+    EXPECT_EQ(other.Recordset().Fields("AutoLogin").toString(), "False");
+}
+
+TEST_F(DataControlTest, AnUpdateOfARowAnotherControlDeletedIsAnError)
+{
+    auto a = open("dbMedia.mdb", "tblSong");
+    addSong(a.Recordset(), 1, "/m/1.mp3");
+    addSong(a.Recordset(), 2, "/m/2.mp3");
+    auto b = open("dbMedia.mdb", "tblSong");
+    a.Recordset().MoveFirst();
+    a.Recordset().Delete();
+
+    auto& rs = b.Recordset();
+    rs.MoveFirst();
+    rs.Edit();
+    rs.SetField("PlayCount", 5);
+    EXPECT_THROW(rs.Update(), DataError);
+    rs.CancelUpdate();
+    rs.MoveNext();
+    rs.Edit();
+    rs.SetField("PlayCount", 6);
+    EXPECT_NO_THROW(rs.Update()) << "the row that is still there";
+
+    b.Refresh();
+    EXPECT_EQ(keys(b.Recordset(), "SongID"), (QList<qint64>{2}));
+    EXPECT_EQ(keys(b.Recordset(), "PlayCount"), (QList<qint64>{6}));
 }
 
 TEST_F(DataControlTest, DeleteThenMoveNextReachesTheRowAfter)
@@ -246,6 +299,19 @@ TEST_F(DataControlTest, MissingFileIsAnErrorAndIsNeverCreated)
     EXPECT_THROW(dat.Refresh(), DataError);
     EXPECT_FALSE(QFile::exists(folder.file("dbFavs.mdb")));
     EXPECT_THROW(dat.Recordset(), DataError) << "no record set was opened";
+}
+
+TEST_F(DataControlTest, AFileThatIsNotADatabaseIsAnErrorAndLeavesNoConnectionOpen)
+{
+    QFile file(folder.file("dbFavs.mdb"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("These are not the favourites you are looking for.\n").repeated(100));
+    file.close();
+    const auto connections = QSqlDatabase::connectionNames().size();
+    DataControl dat(folder.file("dbFavs.mdb"), "SELECT * from tblFavs");
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_THROW(dat.Refresh(), DataError);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), connections);
 }
 
 TEST_F(DataControlTest, ValuesAreBoundNotSpliced)

@@ -7,7 +7,8 @@
 #   preferences.sh PROGRAM-FOLDER LOGIN-DRIVER
 set -u
 program_folder=$1
-driver=$(dirname "$2")/corvane-e2e-prefs
+# The driver of the same tree as the log-in driver (plain or sanitized).
+driver=$(dirname "$2")/corvane-e2e-prefs${2##*/corvane-e2e-login}
 . "$(dirname "$0")/lib/program-copy.sh"
 
 fail() { echo "FAIL: $*"; cat "$work/run.log"; exit 1; }
