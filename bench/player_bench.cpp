@@ -1,13 +1,13 @@
 // The player: how long PlaySong takes until the engine answers "playing"
 // for a local MP3, how soon the volume bar, the balance sweep and the speed
 // slider are heard, and how much processor a cross-fade in progress costs.
+#include "BenchSupport.h"
 #include "app/MenuTree.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "support/AudioSamples.h"
-#include "support/TestMedia.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,33 +15,13 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace corvane;
 
 namespace {
 
-test::TestMedia& files()
-{
-    static test::TestMedia made;
-    return made;
-}
-
-QString mp3(const char* name, double seconds)
-{
-    static QMap<QString, QString> made;
-    if (!made.contains(name))
-        made[name] = files().mp3(name, seconds);
-    return made[name];
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using bench::mp3;
+using bench::processCpuSeconds;
 
 void runEvents(int ms)
 {
@@ -119,11 +99,11 @@ void BM_CrossFadeCpu(benchmark::State& state)
     for (auto _ : state) {
         player.part->PlaySong(mp3("one.mp3", 20.0));
         player.part->PlaySong(mp3("two.mp3", 20.0));
-        const double before = cpuSeconds();
+        const double before = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         runEvents(2000); // Quick: about two thirds of the fade
-        state.counters["cpu_percent_of_one_core"] = 100.0 * (cpuSeconds() - before) / (msSince(wall) / 1000.0);
+        state.counters["cpu_percent_of_one_core"] = 100.0 * (processCpuSeconds() - before) / (msSince(wall) / 1000.0);
         state.counters["fade_still_running"] = player.part->tmrFade.isActive() ? 1 : 0;
         player.part->imgStopOver_Click();
     }
@@ -137,10 +117,8 @@ void BM_PlayerChangesHeard(benchmark::State& state)
 {
     GstElement* sink = nullptr;
     Player player([&sink] {
-        sink = gst_element_factory_make("appsink", nullptr);
-        GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
-        g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 50, "drop", TRUE, nullptr);
-        gst_caps_unref(caps);
+        sink = test::AudioSamples::stereoSink();
+        g_object_set(sink, "max-buffers", 50, "drop", TRUE, nullptr);
         return sink;
     });
     player::PlayerPart& part = *player.part;

@@ -215,79 +215,30 @@ TEST_F(SoundControls, ASweepCrossesIn99TicksAndTurns)
 // What the sink plays: the real sound of the device.
 class SoundHeard : public PlayerFixture {
 protected:
-    SoundHeard() : PlayerFixture([this] { return makeSink(); }) {}
+    SoundHeard() : PlayerFixture([this] { return sinks.make(); }) {}
 
-    ~SoundHeard() override
-    {
-        Media::MciCloseAll();
-        for (GstElement* sink : sinks)
-            gst_object_unref(sink);
-    }
+    // What the sink of the song that plays now plays in the next `ms`.
+    AudioSamples::Heard listen(int ms) { return AudioSamples::listen(sinks.made.back(), ms); }
 
-    GstElement* makeSink()
-    {
-        GstElement* sink = gst_element_factory_make("appsink", nullptr);
-        GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
-        g_object_set(sink, "caps", caps, "sync", TRUE, nullptr);
-        gst_caps_unref(caps);
-        sinks.push_back(GST_ELEMENT(gst_object_ref(sink)));
-        return sink;
-    }
-
-    // What the sink plays in the next `ms` milliseconds: the levels of the
-    // two channels, and how far the song's own time moved.
-    struct Heard {
-        double left = 0, right = 0;
-        double songSeconds = 0;
-    };
-    Heard listen(int ms)
-    {
-        GstElement* sink = sinks.back();
-        AudioSamples::drain(sink);
-        AudioSamples::Energy total;
-        GstClockTime first = GST_CLOCK_TIME_NONE, last = GST_CLOCK_TIME_NONE;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 20 * GST_MSECOND);
-            if (!sample)
-                continue;
-            const AudioSamples::Energy e = AudioSamples::energyOf(sample);
-            const GstClockTime at = gst_segment_to_stream_time(gst_sample_get_segment(sample), GST_FORMAT_TIME,
-                                                               GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
-            gst_sample_unref(sample);
-            total.left += e.left;
-            total.right += e.right;
-            total.frames += e.frames;
-            if (first == GST_CLOCK_TIME_NONE)
-                first = at;
-            last = at;
-        }
-        Heard heard{total.leftLevel(), total.rightLevel(), 0};
-        if (first != GST_CLOCK_TIME_NONE && last != GST_CLOCK_TIME_NONE)
-            heard.songSeconds = double(last - first) / GST_SECOND;
-        return heard;
-    }
-
-    std::vector<GstElement*> sinks;
+    AudioSamples::Sinks sinks;
 };
 
 // The bar's volume, the balance and the speed act on what is played.
 TEST_F(SoundHeard, VolumeBalanceAndSpeedReachTheSound)
 {
     ASSERT_TRUE(player().PlaySong(media.wav("Tone.wav", 20.0)));
-    const Heard full = listen(400);
-    ASSERT_GT(full.left, 1000);
+    const AudioSamples::Energy full = listen(400).energy;
+    ASSERT_GT(full.leftLevel(), 1000);
 
     player().sound.imgVol_MouseDown(1, 892); // 50
     QTest::qWait(150);
-    const Heard half = listen(400);
-    EXPECT_NEAR(half.left / full.left, 0.5, 0.03);
-    EXPECT_NEAR(half.right / full.left, 0.5, 0.03);
+    const AudioSamples::Energy half = listen(400).energy;
+    EXPECT_NEAR(half.leftLevel() / full.leftLevel(), 0.5, 0.03);
+    EXPECT_NEAR(half.rightLevel() / full.leftLevel(), 0.5, 0.03);
 
     player().menus.mnuPanInstant->trigger();
     player().panning.tmrPanning_Timer(); // left only
-    EXPECT_GE(AudioSamples::untilRightIsSilent(sinks.back(), 3000), 0) << "the right speaker never went silent";
+    EXPECT_GE(AudioSamples::untilRightIsSilent(sinks.made.back(), 3000), 0) << "the right speaker never went silent";
     player().menus.mnuPanOff->trigger();
 
     const double normal = listen(600).songSeconds;
