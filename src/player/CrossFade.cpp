@@ -1,5 +1,6 @@
 #include "player/CrossFade.h"
 
+#include "app/ErrorStyle.h"
 #include "player/FadeMarker.h"
 #include "player/Media.h"
 #include "player/PlayerMenus.h"
@@ -33,7 +34,8 @@ AliasChoice chooseAlias(bool aPlays, bool bPlays, const QString& CurrentAlias)
 CrossFade::CrossFade(PlayerState& state, PlayerMenus& menus, FadeMarker& marker)
     : s_(state), menus_(menus), marker_(marker)
 {
-    QObject::connect(&s_.tmrFade, &QTimer::timeout, &s_.tmrFade, [this] { tmrFade_Timer(); });
+    QObject::connect(&s_.tmrFade, &QTimer::timeout, &s_.tmrFade,
+                     [this] { app::skipOnError([&] { tmrFade_Timer(); }); });
 }
 
 void CrossFade::begin(const AliasChoice& choice)

@@ -30,8 +30,8 @@ struct PlayerState {
     bool VisualisationShown = false;
     // The user stopped playback (true until a song plays).
     bool PlaybackStopped = true;
-    // A song is being started: its pending events run, a second start waits
-    // for nothing and is refused, the cross-fade steps wait.
+    // A song is being started. The events it lets run cannot start another
+    // song (PlaySong refuses) nor step a cross-fade.
     bool SongStarting = false;
     // Frames a second of the current file; 0 while none is loaded.
     qint32 FramesPerSecond = 0;

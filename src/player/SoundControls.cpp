@@ -1,5 +1,6 @@
 #include "player/SoundControls.h"
 
+#include "app/ErrorStyle.h"
 #include "player/Media.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerMenus.h"
@@ -30,15 +31,19 @@ SoundControls::SoundControls(PlayerState& state, PlayerControls& controls, Playe
                              const PlayerWindow& window)
     : s_(state), c_(controls), menus_(menus), window_(window)
 {
+    // Handlers reached from Qt end quietly on an error.
     const auto barPress = [this](Qt::MouseButton button, QPoint at) {
-        imgVol_MouseDown(buttonNumber(button), at.x() * skin::kTwipsPerPixel);
+        app::skipOnError([&] { imgVol_MouseDown(buttonNumber(button), at.x() * skin::kTwipsPerPixel); });
     };
     QObject::connect(c_.imgVol, &skin::SkinImage::mousePressed, c_.imgVol, barPress);
     QObject::connect(c_.lblVol, &skin::SkinImage::mousePressed, c_.lblVol, barPress);
-    QObject::connect(c_.lblMute, &skin::SkinImage::clicked, c_.lblMute, [this] { lblMute_Click(); });
-    QObject::connect(c_.picSpeed, &skin::PictureBox::mousePressed, c_.picSpeed,
-                     [this](Qt::MouseButton button, double x) { picSpeed_MouseDown(buttonNumber(button), x); });
-    QObject::connect(c_.picSpeed, &skin::PictureBox::mouseReleased, c_.picSpeed, [this] { picSpeed_MouseUp(); });
+    QObject::connect(c_.lblMute, &skin::SkinImage::clicked, c_.lblMute,
+                     [this] { app::skipOnError([&] { lblMute_Click(); }); });
+    QObject::connect(c_.picSpeed, &skin::PictureBox::mousePressed, c_.picSpeed, [this](Qt::MouseButton b, double x) {
+        app::skipOnError([&] { picSpeed_MouseDown(buttonNumber(b), x); });
+    });
+    QObject::connect(c_.picSpeed, &skin::PictureBox::mouseReleased, c_.picSpeed,
+                     [this] { app::skipOnError([&] { picSpeed_MouseUp(); }); });
     new ThumbMouse(c_.lblSongSpeed, c_.picSpeed,
                    {[this](int b, double x) { lblSongSpeed_MouseDown(b, x); },
                     [this](int b, double x) { lblSongSpeed_MouseMove(b, x); },

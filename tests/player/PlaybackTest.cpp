@@ -6,6 +6,7 @@
 #include "player/Media.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -15,6 +16,18 @@ using test::PlayerFixture;
 namespace {
 
 const QString kAllMissing = "Every track in this playlist is missing!";
+
+// A WAV file with its header and no sound: it opens, with a length of 0.
+QString emptyWav(const QString& path)
+{
+    QByteArray header("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data",
+                      40);
+    header += QByteArray(4, '\0');
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size())
+        throw std::runtime_error("could not write an empty WAV file");
+    return path;
+}
 
 class Playback : public PlayerFixture {};
 
@@ -73,6 +86,7 @@ TEST_F(Playback, RefusedFilesLeaveNoTrace)
         {"missing", media.path("Gone.mp3")},
         {"not a media name", media.wav("Sound.txt", 1.0)},
         {"text named .mp3", media.text("Shopping.mp3")},
+        {"no length", emptyWav(media.path("Silence.wav"))},
         {"empty path", QString()},
         {"a folder", media.path(QString())},
     };
