@@ -19,7 +19,8 @@ player::PlayerWindow frmBrowser::playerLinks()
     links.Form_Resize = [this] { Form_Resize(); };
     links.sidePanelOpen = [this] { return web_->favourites.isOpen(); };
     links.cmdFavs_Click = [this] { web_->cmdFavs_Click(); };
-    // The track list's double-click is the library's; it plays the selection.
+    // lstTracks_DblClick (Play with nothing loaded) is the library's track
+    // list's, linked when the list plays its selection.
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
     links.window = this;
     return links;

@@ -2,6 +2,7 @@
 // set on the device, and what the sound then does.
 #include "support/AudioSamples.h"
 #include "support/PlayerFixture.h"
+#include "support/RecordingMciEngine.h"
 
 #include "player/Media.h"
 #include "player/ThumbMouse.h"
@@ -129,7 +130,19 @@ TEST_F(SoundControls, TheSpeedThumbAndItsMenus)
         EXPECT_EQ(sound.speedPercent(), std::lround(c.to + 3));
     }
 
+    // What the device gets: ten times the percentage.
+    {
+        test::RecordingMciEngine device;
+        player().CurrentAlias = "a";
+        player().menus.mnuNormalSpeed->trigger();
+        player().controls.picSpeed->setScaleLeft(player().controls.lblSongSpeed, 10);
+        player().menus.mnuDecreaseSpeed->trigger();
+        EXPECT_EQ(device.commands(), (QList<QByteArray>{"set a speed 1030", "set a speed 30"}));
+    }
+    platform::setMciEngine(&engine);
+
     // Dragging the thumb: it follows the pointer and stays on the bar.
+    player().controls.picSpeed->setScaleLeft(player().controls.lblSongSpeed, 100);
     sound.lblSongSpeed_MouseDown(1, 2);
     sound.lblSongSpeed_MouseMove(1, 32);
     EXPECT_NEAR(thumbLeft(), 130, 1e-9);
