@@ -1,13 +1,26 @@
 #include "player/PlayerPart.h"
 
+#include "app/ErrorStyle.h"
+#include "app/Useful.h"
+#include "platform/Dialogs.h"
 #include "player/Media.h"
+
+#include <QScopedValueRollback>
 
 namespace corvane::player {
 
 PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
-                       const std::function<void()>& reset)
-    : controls(surface, fraControls, fraSearch, reset)
+                       const std::function<void()>& reset, const app::MenuTree& menuTree, PlayerWindow links)
+    : controls(surface, fraControls, fraSearch, reset),
+      menus(menuTree),
+      window(std::move(links)),
+      marker(*this, controls, menus, window),
+      sound(*this, controls, menus, window),
+      fade(*this, menus, marker),
+      panning(*this, menus, sound),
+      playback(*this, controls, menus, window, fade, marker, sound)
 {
+    connectPlayerMenus(*this);
 }
 
 std::optional<double> PlayerPart::songSeconds() const
@@ -22,24 +35,83 @@ std::optional<double> PlayerPart::songSeconds() const
 
 double PlayerPart::markerFromEnd() const
 {
-    return CrossfadeSeconds;
+    return marker.markerFromEnd();
 }
 
 void PlayerPart::showStoppedLook()
 {
-    controls.picSongProgress->setScaleLeft(controls.lblProgress, 0);
-    controls.picVideo->hide();
-    controls.play.over->hide();
-    controls.pause.over->hide();
-    controls.pause.plain->hide();
-    controls.play.plain->show();
+    controls.showStoppedLook();
 }
 
-void PlayerPart::PlaySong(const QString&) {}
-void PlayerPart::GetSongInfo(qint64) {}
+bool PlayerPart::PlaySong(const QString& filename)
+{
+    return playSong(filename, [this] { EndOfSongCode(); });
+}
+
+bool PlayerPart::playSong(const QString& filename, const std::function<void()>& next)
+{
+    if (SongStarting)
+        return false;
+    if (playback.start(filename))
+        return true;
+    if (!skipping_)
+        skipRefusedFiles(next);
+    return false;
+}
+
+void PlayerPart::skipRefusedFiles(const std::function<void()>& next)
+{
+    {
+        const QScopedValueRollback<bool> skipping(skipping_, true);
+        while (MissingFileCount < lstNowPlaying.ListCount()) {
+            const int refused = MissingFileCount;
+            app::skipOnError(next);
+            if (MissingFileCount <= refused)
+                return; // a file played, or nothing was tried
+        }
+    }
+    // Every file of the queue has been refused: nothing plays on, and
+    // nothing tries the next one while the message shows.
+    playback.imgStopOver_Click();
+    platform::MsgBox(QStringLiteral("Every track in this playlist is missing!"), platform::Msg::OKOnly, QString(),
+                     window.window);
+}
+
+void PlayerPart::GetSongInfo(qint64 ID)
+{
+    if (!window.datSong)
+        return;
+    app::skipOnError([&] {
+        const QString path = Useful::GetSongPath(*window.datSong, ID);
+        if (!path.isEmpty())
+            PlaySong(path);
+    });
+}
+
 void PlayerPart::EndOfSongCode() {}
-void PlayerPart::mnuQuickFade_Click() {}
-void PlayerPart::mnuPanOff_Click() {}
-void PlayerPart::imgStopOver_Click() {}
+
+void PlayerPart::mnuOpenMediaFile_Click()
+{
+    app::skipOnError([&] {
+        const std::optional<QString> answer = platform::dialogs().InputBox(
+            QStringLiteral("What is the song's file path?"), QStringLiteral("Open Song"), QString(), window.window);
+        PlaySong(answer.value_or(QString()).trimmed());
+    });
+}
+
+void PlayerPart::mnuQuickFade_Click()
+{
+    fade.mnuQuickFade_Click();
+}
+
+void PlayerPart::mnuPanOff_Click()
+{
+    panning.mnuPanOff_Click();
+}
+
+void PlayerPart::imgStopOver_Click()
+{
+    playback.imgStopOver_Click();
+}
 
 } // namespace corvane::player
