@@ -4,7 +4,6 @@
 #include "app/Useful.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
-#include "player/CommandPath.h"
 #include "player/CrossFade.h"
 #include "player/FadeMarker.h"
 #include "player/MSN.h"
@@ -135,7 +134,7 @@ bool Playback::start(const QString& filename)
 std::optional<Playback::OpenedSong> Playback::open(const QString& alias, const QString& filename)
 {
     Media::MciClose(alias);
-    if (Media::MciOpen(video().picVid->winId(), alias, commandPathFor(filename), QStringLiteral("MPEGVideo")) !=
+    if (Media::MciOpen(video().picVid->winId(), alias, filename, QStringLiteral("MPEGVideo")) !=
         QLatin1String("Success"))
         return std::nullopt;
     qint32 rate = -1;
