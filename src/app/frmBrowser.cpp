@@ -51,12 +51,13 @@ frmBrowser::frmBrowser(QWidget* parent)
     web_ = std::make_unique<web::WebPart>(surface, reset);
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset);
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
-                                                      regions_->fraControls, reset);
+                                                      regions_->fraControls, reset, *player_, ListMaybeChanged);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menuTree_ = std::make_unique<MenuTree>(*this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     registerControls();
     wireSkin();
+    wireMusicTab();
 
     QSize start = kStartSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -99,6 +99,7 @@ protected:
 
 private:
     void wireSkin();
+    void wireMusicTab();
     void registerControls();
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();

@@ -40,6 +40,9 @@ MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraCon
             skin::Hover::ShowOnly, reset, QStringLiteral("un-cue song"))
 {
     lblSlider->setCursor(Qt::SizeVerCursor);
+    // Like a label, the splitter lies beneath the lists: with only the
+    // tracks shown it is under them.
+    lblSlider->stackUnder(lstPlayLists);
     lblSlider->setProperty("skinRole", QStringLiteral("splitter"));
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     // The options button lies over the box's right end: text stops short of it.

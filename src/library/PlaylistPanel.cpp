@@ -28,6 +28,7 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
       lstAddToPlaylist(new QListWidget(fraPlayListCenter)),
       lblSongCaption(label(fraPlayListCenter, "lblSongCaption", QStringLiteral("Song:"))),
       txtSongToAdd(new QLineEdit(fraPlayListCenter)),
+      lblAddPlayListSongID(label(fraPlayListCenter, "lblAddPlayListSongID")),
       ok(fraPlayListCenter, QStringLiteral("imgOk"), QStringLiteral("imgOkOver"), QStringLiteral("ok"),
          skin::Hover::ResetFirst, reset, QStringLiteral("confirm add")),
       cancel(fraPlayListCenter, QStringLiteral("imgCancel"), QStringLiteral("imgCancelOver"), QStringLiteral("cancel"),
@@ -44,7 +45,8 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
 {
     fraAddToPlaylist->hide();
     lstAddToPlaylist->setObjectName(QStringLiteral("lstAddToPlaylist"));
-    lstAddToPlaylist->setSortingEnabled(true);
+    // Filled in the library lists' order (case-blind) by the playlists' reload.
+    lblAddPlayListSongID->hide();
     txtSongToAdd->setObjectName(QStringLiteral("txtSongToAdd"));
     txtSongToAdd->setEnabled(false);
 

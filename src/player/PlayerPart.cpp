@@ -8,6 +8,9 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
                        const std::function<void()>& reset)
     : controls(surface, fraControls, fraSearch, reset)
 {
+    // Until playing tells what came of it, every file counts as played.
+    order.PlaySong = [this](const QString& filename) { PlaySong(filename); return PlayOutcome::Played; };
+    order.GetSongInfo = [this](qint64 ID) { GetSongInfo(ID); return PlayOutcome::Played; };
 }
 
 std::optional<double> PlayerPart::songSeconds() const
@@ -37,7 +40,10 @@ void PlayerPart::showStoppedLook()
 
 void PlayerPart::PlaySong(const QString&) {}
 void PlayerPart::GetSongInfo(qint64) {}
-void PlayerPart::EndOfSongCode() {}
+void PlayerPart::EndOfSongCode()
+{
+    order.EndOfSongCode();
+}
 void PlayerPart::mnuQuickFade_Click() {}
 void PlayerPart::mnuPanOff_Click() {}
 void PlayerPart::imgStopOver_Click() {}

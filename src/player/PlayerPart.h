@@ -1,7 +1,9 @@
 #pragma once
 
 #include "library/HiddenList.h"
+#include "player/PlayOrder.h"
 #include "player/PlayerControls.h"
+#include "player/ProgressTimer.h"
 
 #include <QString>
 #include <functional>
@@ -43,12 +45,15 @@ public:
     // The play queue: one track reference (a SongID or a path) an entry;
     // its ListIndex marks the entry playing. The library fills it.
     library::HiddenList lstNowPlaying;
+    // What plays next (repeat, the cue list, the queue) and the song's progress.
+    PlayOrder order{lstNowPlaying, controls};
+    ProgressTimer progress{*this};
 
     // Makes the file the song that plays (not built yet).
     void PlaySong(const QString& filename);
     // Plays the library's song with that SongID (not built yet).
     void GetSongInfo(qint64 ID);
-    // Starts the next song: repeat, the cue list, the queue (not built yet).
+    // Starts the next song: repeat, the cue list, the queue.
     void EndOfSongCode();
 
     // Cross-fade preset "Quick".

@@ -1,0 +1,381 @@
+#include "library/LibraryStore.h"
+
+#include "data/DataError.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "library/ListOrder.h"
+#include "library/TrackRef.h"
+
+#include <QSqlError>
+#include <QSet>
+#include <QSqlQuery>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace corvane::library {
+
+namespace {
+
+QString columnText(sqlite3_stmt* stmt, int i)
+{
+    if (sqlite3_column_type(stmt, i) == SQLITE_NULL)
+        return QString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+}
+
+// Runs a whole-table read, one call of `row` per result row.
+template <class Row>
+void readRows(sqlite3* handle, const char* sql, Row row)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        row(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+void run(QSqlQuery& query, std::initializer_list<QVariant> values)
+{
+    int i = 0;
+    for (const QVariant& value : values)
+        query.bindValue(i++, value);
+    if (!query.exec())
+        throw data::DataError(query.lastError().text());
+    query.finish();
+}
+
+void describe(Song& song)
+{
+    song.text = TrackText(song.artist, song.title);
+    song.ref = QString::number(song.SongID);
+    song.artistKey = trimBlanks(song.artist);
+}
+
+} // namespace
+
+LibraryStore::LibraryStore(const QString& mediaFile) : db_(data::Database::open(mediaFile))
+{
+    // Files made before the lookups were indexed get their indexes now; an
+    // index changes no row, and a file that cannot take one works without.
+    for (const data::TableDef& table : data::tables())
+        if (table.file == data::kMediaFile)
+            for (const QString& sql : table.indexSql)
+                try {
+                    db_->exec(sql);
+                } catch (const data::DataError&) {
+                }
+}
+
+LibraryStore::~LibraryStore() = default;
+
+LibraryStore::Seen LibraryStore::counters() const
+{
+    sqlite3* handle = db_->handle();
+    Seen seen;
+    readRows(handle, "PRAGMA data_version", [&](sqlite3_stmt* stmt) { seen.dataVersion = sqlite3_column_int64(stmt, 0); });
+    seen.totalChanges = sqlite3_total_changes64(handle);
+    return seen;
+}
+
+bool LibraryStore::refresh()
+{
+    if (loaded_ && counters() == seen_)
+        return false;
+    load();
+    return true;
+}
+
+void LibraryStore::load()
+{
+    const Seen before = counters();
+    readSongs();
+    readPlayLists();
+    loaded_ = true;
+    seen_ = before;
+}
+
+void LibraryStore::readSongs()
+{
+    std::vector<Song> songs;
+    songs.reserve(songs_.size());
+    readRows(db_->handle(), "SELECT SongID, FilePath, artist, title, PlayCount FROM tblSong ORDER BY SongID",
+             [&](sqlite3_stmt* stmt) {
+                 Song song;
+                 song.SongID = sqlite3_column_int64(stmt, 0);
+                 song.FilePath = columnText(stmt, 1);
+                 song.artist = columnText(stmt, 2);
+                 song.title = columnText(stmt, 3);
+                 song.PlayCount = sqlite3_column_int64(stmt, 4);
+                 describe(song);
+                 songs.push_back(std::move(song));
+             });
+    songs_ = std::move(songs);
+    indexSongs();
+    songsChanged();
+}
+
+void LibraryStore::readPlayLists()
+{
+    std::vector<PlayListRow> rows;
+    readRows(db_->handle(), "SELECT PlayListID, Name, SongID, artist, title FROM tblPlayList ORDER BY PlayListID",
+             [&](sqlite3_stmt* stmt) {
+                 rows.push_back({sqlite3_column_int64(stmt, 0), columnText(stmt, 1), sqlite3_column_int64(stmt, 2),
+                                 columnText(stmt, 3), columnText(stmt, 4)});
+             });
+    playLists_ = std::move(rows);
+    playListsChanged();
+}
+
+void LibraryStore::indexSongs()
+{
+    byId_.clear();
+    byPath_.clear();
+    byId_.reserve(qsizetype(songs_.size()));
+    byPath_.reserve(qsizetype(songs_.size()));
+    for (qsizetype i = 0; i < qsizetype(songs_.size()); ++i) {
+        byId_.insert(songs_[i].SongID, i);
+        if (!byPath_.contains(songs_[i].FilePath)) // rows come by SongID: the first one stays
+            byPath_.insert(songs_[i].FilePath, i);
+    }
+}
+
+void LibraryStore::songsChanged()
+{
+    songViewsReady_ = false;
+}
+
+void LibraryStore::playListsChanged()
+{
+    playListViewsReady_ = false;
+}
+
+const Song* LibraryStore::song(qint64 SongID) const
+{
+    const auto it = byId_.constFind(SongID);
+    return it == byId_.cend() ? nullptr : &songs_[*it];
+}
+
+const Song* LibraryStore::songByPath(const QString& FilePath) const
+{
+    const auto it = byPath_.constFind(FilePath);
+    return it == byPath_.cend() ? nullptr : &songs_[*it];
+}
+
+void LibraryStore::makeSongViews()
+{
+    if (songViewsReady_)
+        return;
+    allTexts_.clear();
+    allRefs_.clear();
+    byArtist_.clear();
+    allTexts_.reserve(qsizetype(songs_.size()));
+    allRefs_.reserve(qsizetype(songs_.size()));
+    QStringList artists;
+    artists.reserve(qsizetype(songs_.size()));
+    for (qsizetype i = 0; i < qsizetype(songs_.size()); ++i) {
+        const Song& song = songs_[i];
+        allTexts_.append(song.text);
+        allRefs_.append(song.ref);
+        artists.append(song.artist);
+        byArtist_[song.artistKey].push_back(i);
+    }
+    allArtists_ = sortedDistinct(artists);
+    songViewsReady_ = true;
+}
+
+const QStringList& LibraryStore::allTrackTexts()
+{
+    makeSongViews();
+    return allTexts_;
+}
+
+const QStringList& LibraryStore::allTrackRefs()
+{
+    makeSongViews();
+    return allRefs_;
+}
+
+const QStringList& LibraryStore::allArtists()
+{
+    makeSongViews();
+    return allArtists_;
+}
+
+std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtist)
+{
+    makeSongViews();
+    std::vector<const Song*> out;
+    const auto it = byArtist_.constFind(trimmedArtist);
+    if (it != byArtist_.cend())
+        for (const qsizetype i : *it)
+            out.push_back(&songs_[i]);
+    return out;
+}
+
+void LibraryStore::makePlayListViews()
+{
+    if (playListViewsReady_)
+        return;
+    constexpr qsizetype kMostNames = 99;
+    playListNames_.clear();
+    byPlayList_.clear();
+    QSet<QString> taken;
+    bool full = false;
+    for (qsizetype i = 0; i < qsizetype(playLists_.size()); ++i) {
+        const PlayListRow& row = playLists_[i];
+        if (row.SongID != 0)
+            byPlayList_[trimBlanks(row.Name)].push_back(i);
+        if (full || trimBlanks(row.Name).isEmpty() || taken.contains(row.Name))
+            continue;
+        if (playListNames_.size() == kMostNames) {
+            full = true; // a 100th distinct name ends the list
+            continue;
+        }
+        taken.insert(row.Name);
+        playListNames_.append(row.Name);
+    }
+    playListViewsReady_ = true;
+}
+
+const QStringList& LibraryStore::playListNames()
+{
+    makePlayListViews();
+    return playListNames_;
+}
+
+std::vector<const PlayListRow*> LibraryStore::playListEntries(const QString& trimmedName)
+{
+    makePlayListViews();
+    std::vector<const PlayListRow*> out;
+    const auto it = byPlayList_.constFind(trimmedName);
+    if (it != byPlayList_.cend())
+        for (const qsizetype i : *it)
+            out.push_back(&playLists_[i]);
+    return out;
+}
+
+template <class Write>
+void LibraryStore::write(Write&& statement)
+{
+    {
+        data::Transaction transaction(*db_);
+        statement();
+        transaction.commit();
+    }
+    seen_ = counters();
+}
+
+qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)
+{
+    refresh();
+    Song song;
+    write([&] {
+        song.SongID = songs_.empty() ? 1 : songs_.back().SongID + 1;
+        run(db_->prepared(QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)")),
+            {song.SongID, FilePath, artist, title});
+    });
+    song.FilePath = FilePath;
+    song.artist = artist;
+    song.title = title;
+    describe(song);
+    byId_.insert(song.SongID, qsizetype(songs_.size()));
+    if (!byPath_.contains(song.FilePath))
+        byPath_.insert(song.FilePath, qsizetype(songs_.size()));
+    songs_.push_back(std::move(song));
+    songsChanged();
+    return songs_.back().SongID;
+}
+
+void LibraryStore::DeleteSong(qint64 SongID)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblSong WHERE SongID = ?")), {SongID}); });
+    const auto it = byId_.constFind(SongID);
+    if (it == byId_.cend())
+        return;
+    songs_.erase(songs_.begin() + *it);
+    indexSongs();
+    songsChanged();
+}
+
+void LibraryStore::AddPlayCount(const QString& FilePath)
+{
+    refresh();
+    const auto it = byPath_.constFind(FilePath);
+    if (it == byPath_.cend())
+        return;
+    const qsizetype i = *it;
+    write([&] {
+        run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = PlayCount + 1 WHERE SongID = ?")),
+            {songs_[i].SongID});
+    });
+    ++songs_[i].PlayCount; // the lists show no counts: their texts stay
+}
+
+void LibraryStore::SetPlayCount(qint64 SongID, qint64 PlayCount)
+{
+    refresh();
+    write([&] {
+        run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = ? WHERE SongID = ?")), {PlayCount, SongID});
+    });
+    const auto it = byId_.constFind(SongID);
+    if (it != byId_.cend())
+        songs_[*it].PlayCount = PlayCount;
+}
+
+qint64 LibraryStore::nextPlayListID() const
+{
+    return playLists_.empty() ? 1 : playLists_.back().PlayListID + 1;
+}
+
+qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
+{
+    refresh();
+    PlayListRow stored = row;
+    write([&] {
+        stored.PlayListID = nextPlayListID();
+        if (header) // the header row writes only its key and name
+            run(db_->prepared(QStringLiteral("INSERT INTO tblPlayList (PlayListID, Name) VALUES (?, ?)")),
+                {stored.PlayListID, stored.Name});
+        else
+            run(db_->prepared(QStringLiteral(
+                    "INSERT INTO tblPlayList (PlayListID, Name, SongID, artist, title) VALUES (?, ?, ?, ?, ?)")),
+                {stored.PlayListID, stored.Name, stored.SongID, stored.artist, stored.title});
+    });
+    playLists_.push_back(stored);
+    playListsChanged();
+    return stored.PlayListID;
+}
+
+qint64 LibraryStore::AddPlayListHeader(const QString& Name)
+{
+    return insertPlayListRow({0, Name, 0, QString(), QString()}, true);
+}
+
+qint64 LibraryStore::AddPlayListEntry(const QString& Name, qint64 SongID, const QString& artist, const QString& title)
+{
+    return insertPlayListRow({0, Name, SongID, artist, title}, false);
+}
+
+void LibraryStore::DeletePlayListRow(qint64 PlayListID)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE PlayListID = ?")), {PlayListID}); });
+    std::erase_if(playLists_, [&](const PlayListRow& row) { return row.PlayListID == PlayListID; });
+    playListsChanged();
+}
+
+void LibraryStore::DeletePlayList(const QString& Name)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE Name = ?")), {Name}); });
+    std::erase_if(playLists_, [&](const PlayListRow& row) { return row.Name == Name; });
+    playListsChanged();
+}
+
+} // namespace corvane::library

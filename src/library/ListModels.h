@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class QListView;
+
+namespace corvane::library {
+
+// The music page's lists are views over string lists. These read and set
+// them the way the program reads and sets a list box.
+
+// Every entry, shared with the list (no copy).
+QStringList listItems(const QListView* list);
+// Puts new entries in with one model reset; no entry is current then.
+void setListItems(QListView* list, const QStringList& items);
+// The selected entry's index; -1 when none is selected.
+int listIndex(const QListView* list);
+// Selects the entry (and makes it current); -1 selects none.
+void setListIndex(QListView* list, int index);
+// The selected entry's text; empty when none is selected.
+QString listText(const QListView* list);
+
+} // namespace corvane::library
