@@ -304,7 +304,8 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"mnuExit", "mnuFullScreen", "mnuLogout"}));
+    EXPECT_EQ(enabled, QStringList({"mnuExit", "mnuFullScreen", "mnuLogout", "mnuMusicJustTracks", "mnuRepeat",
+                                    "mnuShuffle"}));
 }
 
 TEST_F(MainWindowFace, EveryPassWhileStoppedKeepsTheStoppedLookAndNothingElse)

@@ -1,6 +1,6 @@
 // The library's store on a real media file: what it reads, what it writes,
 // and when it reads the file again.
-#include "LibraryFiles.h"
+#include "support/OtherProgram.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
 #include "data/Schema.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryFiles.h"
+#include "support/OtherProgram.h"
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"

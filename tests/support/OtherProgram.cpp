@@ -1,4 +1,4 @@
-#include "LibraryFiles.h"
+#include "support/OtherProgram.h"
 
 #include <QFile>
 #include <sqlite3.h>
