@@ -110,6 +110,7 @@ private:
     void rebuild(bool reload, std::function<void()> work);
     void reloadSteps();
     void showTracks(const QStringList& texts, const QStringList& refs);
+    void trackListChanged(const QStringList& refs);
     void showView();
     // Selects the entry of that text again unless it is the selected one.
     static void reselect(QListView* list, const QString& entry);

@@ -49,13 +49,6 @@ void run(QSqlQuery& query, std::initializer_list<QVariant> values)
     query.finish();
 }
 
-void describe(Song& song)
-{
-    song.text = TrackText(song.artist, song.title);
-    song.ref = QString::number(song.SongID);
-    song.artistKey = trimBlanks(song.artist);
-}
-
 } // namespace
 
 LibraryStore::LibraryStore(const QString& mediaFile) : db_(data::Database::open(mediaFile))
@@ -101,22 +94,26 @@ void LibraryStore::load()
 
 void LibraryStore::readSongs()
 {
-    std::vector<Song> songs;
-    songs.reserve(songs_.size());
+    qint64 count = 0;
+    readRows(db_->handle(), "SELECT count(*) FROM tblSong", [&](sqlite3_stmt* stmt) { count = sqlite3_column_int64(stmt, 0); });
+    auto songs = std::make_shared<std::vector<Song>>();
+    songs->reserve(std::size_t(std::max<qint64>(count, 0)));
+    artists_.clear();
+    artistOf_.clear();
     readRows(db_->handle(), "SELECT SongID, FilePath, artist, title, PlayCount FROM tblSong ORDER BY SongID",
              [&](sqlite3_stmt* stmt) {
                  Song song;
                  song.SongID = sqlite3_column_int64(stmt, 0);
                  song.FilePath = columnText(stmt, 1);
-                 song.artist = columnText(stmt, 2);
+                 song.artistIndex = internArtist(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
+                                                 sqlite3_column_bytes(stmt, 2));
+                 song.artist = artists_.at(song.artistIndex);
                  song.title = columnText(stmt, 3);
                  song.PlayCount = sqlite3_column_int64(stmt, 4);
-                 describe(song);
-                 songs.push_back(std::move(song));
+                 songs->push_back(std::move(song));
              });
     songs_ = std::move(songs);
-    indexSongs();
-    songsChanged();
+    reindexSongs();
 }
 
 void LibraryStore::readPlayLists()
@@ -131,21 +128,42 @@ void LibraryStore::readPlayLists()
     playListsChanged();
 }
 
-void LibraryStore::indexSongs()
+int LibraryStore::internArtist(const char* utf8, int size)
+{
+    if (!utf8)
+        utf8 = "";
+    const auto found = artistOf_.constFind(QByteArray::fromRawData(utf8, size));
+    if (found != artistOf_.cend())
+        return *found;
+    const int index = int(artists_.size());
+    artists_.append(QString::fromUtf8(utf8, size));
+    artistOf_.insert(QByteArray(utf8, size), index);
+    return index;
+}
+
+std::vector<Song>& LibraryStore::changeSongs()
+{
+    if (songs_.use_count() > 1)
+        songs_ = std::make_shared<std::vector<Song>>(*songs_);
+    return *songs_;
+}
+
+void LibraryStore::indexSong(qsizetype i)
+{
+    const Song& song = (*songs_)[std::size_t(i)];
+    byId_.insert(song.SongID, i);
+    if (!byPath_.contains(song.FilePath)) // rows come by SongID: the first one stays
+        byPath_.insert(song.FilePath, i);
+}
+
+void LibraryStore::reindexSongs()
 {
     byId_.clear();
     byPath_.clear();
-    byId_.reserve(qsizetype(songs_.size()));
-    byPath_.reserve(qsizetype(songs_.size()));
-    for (qsizetype i = 0; i < qsizetype(songs_.size()); ++i) {
-        byId_.insert(songs_[i].SongID, i);
-        if (!byPath_.contains(songs_[i].FilePath)) // rows come by SongID: the first one stays
-            byPath_.insert(songs_[i].FilePath, i);
-    }
-}
-
-void LibraryStore::songsChanged()
-{
+    byId_.reserve(qsizetype(songs_->size()));
+    byPath_.reserve(qsizetype(songs_->size()));
+    for (qsizetype i = 0; i < qsizetype(songs_->size()); ++i)
+        indexSong(i);
     songViewsReady_ = false;
 }
 
@@ -157,53 +175,54 @@ void LibraryStore::playListsChanged()
 const Song* LibraryStore::song(qint64 SongID) const
 {
     const auto it = byId_.constFind(SongID);
-    return it == byId_.cend() ? nullptr : &songs_[*it];
+    return it == byId_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
 }
 
 const Song* LibraryStore::songByPath(const QString& FilePath) const
 {
     const auto it = byPath_.constFind(FilePath);
-    return it == byPath_.cend() ? nullptr : &songs_[*it];
+    return it == byPath_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
 }
 
 void LibraryStore::makeSongViews()
 {
     if (songViewsReady_)
         return;
-    allTexts_.clear();
-    allRefs_.clear();
-    byArtist_.clear();
-    allTexts_.reserve(qsizetype(songs_.size()));
-    allRefs_.reserve(qsizetype(songs_.size()));
-    QStringList artists;
-    artists.reserve(qsizetype(songs_.size()));
-    for (qsizetype i = 0; i < qsizetype(songs_.size()); ++i) {
-        const Song& song = songs_[i];
-        allTexts_.append(song.text);
-        allRefs_.append(song.ref);
-        artists.append(song.artist);
-        byArtist_[song.artistKey].push_back(i);
+    const std::vector<Song>& songs = *songs_;
+    songRefs_.clear();
+    songRefs_.reserve(qsizetype(songs.size()));
+    std::vector<std::vector<qsizetype>> ofArtist(std::size_t(artists_.size()));
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        songRefs_.append(QString::number(songs[i].SongID));
+        ofArtist[std::size_t(songs[i].artistIndex)].push_back(qsizetype(i));
     }
-    allArtists_ = sortedDistinct(artists);
+    // Artist texts that differ only in blanks round them share one filter.
+    byArtist_.clear();
+    QStringList used;
+    for (std::size_t a = 0; a < ofArtist.size(); ++a) {
+        if (ofArtist[a].empty())
+            continue;
+        used.append(artists_.at(qsizetype(a)));
+        std::vector<qsizetype>& ofKey = byArtist_[trimBlanks(artists_.at(qsizetype(a)))];
+        const bool merge = !ofKey.empty();
+        ofKey.insert(ofKey.end(), ofArtist[a].begin(), ofArtist[a].end());
+        if (merge)
+            std::sort(ofKey.begin(), ofKey.end());
+    }
+    sortedArtists_ = sortedDistinct(used);
     songViewsReady_ = true;
-}
-
-const QStringList& LibraryStore::allTrackTexts()
-{
-    makeSongViews();
-    return allTexts_;
 }
 
 const QStringList& LibraryStore::allTrackRefs()
 {
     makeSongViews();
-    return allRefs_;
+    return songRefs_;
 }
 
 const QStringList& LibraryStore::allArtists()
 {
     makeSongViews();
-    return allArtists_;
+    return sortedArtists_;
 }
 
 std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtist)
@@ -213,7 +232,7 @@ std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtis
     const auto it = byArtist_.constFind(trimmedArtist);
     if (it != byArtist_.cend())
         for (const qsizetype i : *it)
-            out.push_back(&songs_[i]);
+            out.push_back(&(*songs_)[std::size_t(i)]);
     return out;
 }
 
@@ -273,22 +292,22 @@ void LibraryStore::write(Write&& statement)
 qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)
 {
     refresh();
-    Song song;
+    const qint64 SongID = songs_->empty() ? 1 : songs_->back().SongID + 1;
     write([&] {
-        song.SongID = songs_.empty() ? 1 : songs_.back().SongID + 1;
         run(db_->prepared(QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)")),
-            {song.SongID, FilePath, artist, title});
+            {SongID, FilePath, artist, title});
     });
+    Song song;
+    song.SongID = SongID;
     song.FilePath = FilePath;
-    song.artist = artist;
+    const QByteArray artist8 = artist.toUtf8();
+    song.artistIndex = internArtist(artist8.constData(), int(artist8.size()));
+    song.artist = artists_.at(song.artistIndex);
     song.title = title;
-    describe(song);
-    byId_.insert(song.SongID, qsizetype(songs_.size()));
-    if (!byPath_.contains(song.FilePath))
-        byPath_.insert(song.FilePath, qsizetype(songs_.size()));
-    songs_.push_back(std::move(song));
-    songsChanged();
-    return songs_.back().SongID;
+    changeSongs().push_back(std::move(song));
+    indexSong(qsizetype(songs_->size()) - 1);
+    songViewsReady_ = false;
+    return SongID;
 }
 
 void LibraryStore::DeleteSong(qint64 SongID)
@@ -298,9 +317,9 @@ void LibraryStore::DeleteSong(qint64 SongID)
     const auto it = byId_.constFind(SongID);
     if (it == byId_.cend())
         return;
-    songs_.erase(songs_.begin() + *it);
-    indexSongs();
-    songsChanged();
+    std::vector<Song>& songs = changeSongs();
+    songs.erase(songs.begin() + *it);
+    reindexSongs();
 }
 
 void LibraryStore::AddPlayCount(const QString& FilePath)
@@ -312,9 +331,9 @@ void LibraryStore::AddPlayCount(const QString& FilePath)
     const qsizetype i = *it;
     write([&] {
         run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = PlayCount + 1 WHERE SongID = ?")),
-            {songs_[i].SongID});
+            {(*songs_)[std::size_t(i)].SongID});
     });
-    ++songs_[i].PlayCount; // the lists show no counts: their texts stay
+    ++(*songs_)[std::size_t(i)].PlayCount; // the lists show no counts: they stay
 }
 
 void LibraryStore::SetPlayCount(qint64 SongID, qint64 PlayCount)
@@ -325,12 +344,7 @@ void LibraryStore::SetPlayCount(qint64 SongID, qint64 PlayCount)
     });
     const auto it = byId_.constFind(SongID);
     if (it != byId_.cend())
-        songs_[*it].PlayCount = PlayCount;
-}
-
-qint64 LibraryStore::nextPlayListID() const
-{
-    return playLists_.empty() ? 1 : playLists_.back().PlayListID + 1;
+        (*songs_)[std::size_t(*it)].PlayCount = PlayCount;
 }
 
 qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
@@ -338,7 +352,7 @@ qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
     refresh();
     PlayListRow stored = row;
     write([&] {
-        stored.PlayListID = nextPlayListID();
+        stored.PlayListID = playLists_.empty() ? 1 : playLists_.back().PlayListID + 1;
         if (header) // the header row writes only its key and name
             run(db_->prepared(QStringLiteral("INSERT INTO tblPlayList (PlayListID, Name) VALUES (?, ?)")),
                 {stored.PlayListID, stored.Name});

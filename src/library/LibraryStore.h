@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -12,16 +13,14 @@ class Database;
 
 namespace corvane::library {
 
-// A tblSong row, with the forms the lists show worked out once.
+// A tblSong row. Songs of one artist text share one copy of it.
 struct Song {
     qint64 SongID = 0;
     QString FilePath;
     QString artist;
     QString title;
     qint64 PlayCount = 0; // an empty count reads as 0
-    QString text;         // its TrackText
-    QString ref;          // its TrackRef: the SongID as text
-    QString artistKey;    // the artist trimmed, as an artist filter compares it
+    int artistIndex = 0;  // the artist's place among the store's distinct artists
 };
 
 // A tblPlayList row: a playlist's header (SongID 0) or one of its entries.
@@ -52,17 +51,19 @@ public:
     // anything else since; true when it read them.
     bool refresh();
 
-    const std::vector<Song>& songs() const { return songs_; }
+    const std::vector<Song>& songs() const { return *songs_; }
+    // The songs as they are now, for a list that shows them: later writes
+    // leave this copy as it is (but for play counts).
+    std::shared_ptr<const std::vector<Song>> songTable() const { return songs_; }
     const std::vector<PlayListRow>& playListRows() const { return playLists_; }
     const Song* song(qint64 SongID) const;
     // The song with the lowest SongID whose FilePath is exactly this path:
     // the first match of a walk in table order.
     const Song* songByPath(const QString& FilePath) const;
 
-    // What the whole-library views show, kept until the songs change:
-    // every song's TrackText and TrackRef in table order, and the distinct
+    // What the whole-library views show, kept until the songs change: each
+    // song's TrackRef (its SongID as text) in table order, and the distinct
     // artists in list order.
-    const QStringList& allTrackTexts();
     const QStringList& allTrackRefs();
     const QStringList& allArtists();
     // The songs whose trimmed artist is exactly this text, in table order.
@@ -96,37 +97,42 @@ private:
     void load();
     void readSongs();
     void readPlayLists();
-    void indexSongs();
-    void songsChanged();
-    void playListsChanged();
+    // The artist's index; a text not met before gets the next one.
+    int internArtist(const char* utf8, int size);
+    void indexSong(qsizetype i);
+    void reindexSongs();
     // Runs one write in a transaction and takes the counters after it as
     // this store's own. Each write first refreshes: keys and rows depend on
     // what the file holds now.
     template <class Write>
     void write(Write&& statement);
-    qint64 nextPlayListID() const;
     qint64 insertPlayListRow(const PlayListRow& row, bool header);
 
     std::shared_ptr<data::Database> db_;
     bool loaded_ = false;
     Seen seen_;
 
-    std::vector<Song> songs_; // SongID order
+    // The songs in SongID order; shared with the lists that show them, and
+    // copied before a row is added or removed while it is.
+    std::shared_ptr<std::vector<Song>> songs_ = std::make_shared<std::vector<Song>>();
+    std::vector<Song>& changeSongs();
     QHash<qint64, qsizetype> byId_;
     QHash<QString, qsizetype> byPath_;
+    QStringList artists_;            // distinct artist texts, as first met
+    QHash<QByteArray, int> artistOf_; // artist text (UTF-8) -> index
     std::vector<PlayListRow> playLists_; // PlayListID order
 
     // Derived lists, made again after the rows they come from change.
     bool songViewsReady_ = false;
-    QStringList allTexts_;
-    QStringList allRefs_;
-    QStringList allArtists_;
-    QHash<QString, std::vector<qsizetype>> byArtist_;
+    QStringList songRefs_;
+    QStringList sortedArtists_;
+    QHash<QString, std::vector<qsizetype>> byArtist_; // trimmed artist -> songs
     bool playListViewsReady_ = false;
     QStringList playListNames_;
     QHash<QString, std::vector<qsizetype>> byPlayList_;
     void makeSongViews();
     void makePlayListViews();
+    void playListsChanged();
 };
 
 } // namespace corvane::library

@@ -54,14 +54,15 @@ void LibraryPart::DisplayTracks(const QString&, const QString& theartist)
     const QString artist = trimBlanks(theartist);
     LibraryStore& songs = store();
     if (artist.isEmpty() || artist == QLatin1String("[All Artists]")) {
-        showTracks(songs.allTrackTexts(), songs.allTrackRefs());
+        setTrackItems(lists.lstTracks, songs.songTable());
+        trackListChanged(songs.allTrackRefs());
         return;
     }
     QStringList texts;
     QStringList refs;
     for (const Song* song : songs.songsOfArtist(artist)) {
-        texts.append(song->text);
-        refs.append(song->ref);
+        texts.append(TrackText(song->artist, song->title));
+        refs.append(QString::number(song->SongID));
     }
     showTracks(texts, refs);
 }
@@ -71,6 +72,11 @@ void LibraryPart::DisplayTracks(const QString&, const QString& theartist)
 void LibraryPart::showTracks(const QStringList& texts, const QStringList& refs)
 {
     setListItems(lists.lstTracks, texts);
+    trackListChanged(refs);
+}
+
+void LibraryPart::trackListChanged(const QStringList& refs)
+{
     lstMaybe.Clear();
     lstMaybe.items = refs;
     ListMaybeChanged = true;
@@ -103,8 +109,8 @@ void LibraryPart::showTopTwenty()
     QStringList texts;
     QStringList refs;
     for (const Song* song : topPlayed(store().songs())) {
-        texts.append(song->text);
-        refs.append(song->ref);
+        texts.append(TrackText(song->artist, song->title));
+        refs.append(QString::number(song->SongID));
         lstMusicTest.append(song->artist);
     }
     showTracks(texts, refs);
@@ -119,8 +125,8 @@ void LibraryPart::ShowMusicHistory(const QStringList& newestFirst)
     LibraryStore& songs = store();
     for (const QString& path : newestFirst)
         if (const Song* song = songs.songByPath(path)) {
-            texts.append(song->text);
-            refs.append(song->ref);
+            texts.append(TrackText(song->artist, song->title));
+            refs.append(QString::number(song->SongID));
             lstMusicTest.append(song->artist);
         }
     showTracks(texts, refs);

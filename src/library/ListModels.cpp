@@ -1,5 +1,7 @@
 #include "library/ListModels.h"
 
+#include "library/TrackListModel.h"
+
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStringListModel>
@@ -7,20 +9,35 @@
 namespace corvane::library {
 
 namespace {
-QStringListModel* model(const QListView* list)
+TrackListModel* tracks(const QListView* list)
 {
-    return static_cast<QStringListModel*>(list->model());
+    return qobject_cast<TrackListModel*>(list->model());
+}
+
+QStringListModel* strings(const QListView* list)
+{
+    return qobject_cast<QStringListModel*>(list->model());
 }
 } // namespace
 
 QStringList listItems(const QListView* list)
 {
-    return model(list)->stringList();
+    if (TrackListModel* rows = tracks(list))
+        return rows->texts();
+    return strings(list)->stringList();
 }
 
 void setListItems(QListView* list, const QStringList& items)
 {
-    model(list)->setStringList(items);
+    if (TrackListModel* rows = tracks(list))
+        rows->setTexts(items);
+    else
+        strings(list)->setStringList(items);
+}
+
+void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs)
+{
+    tracks(list)->setSongs(std::move(songs));
 }
 
 int listIndex(const QListView* list)
@@ -32,7 +49,7 @@ int listIndex(const QListView* list)
 void setListIndex(QListView* list, int index)
 {
     QItemSelectionModel* selection = list->selectionModel();
-    const QModelIndex row = model(list)->index(index, 0);
+    const QModelIndex row = list->model()->index(index, 0);
     if (row.isValid())
         selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
     else
@@ -42,7 +59,11 @@ void setListIndex(QListView* list, int index)
 QString listText(const QListView* list)
 {
     const int index = listIndex(list);
-    return index < 0 ? QString() : model(list)->stringList().value(index);
+    if (index < 0)
+        return QString();
+    if (TrackListModel* rows = tracks(list))
+        return rows->text(index);
+    return strings(list)->stringList().value(index);
 }
 
 } // namespace corvane::library

@@ -29,11 +29,10 @@ protected:
     {
         QStringList out;
         for (const Song& s : store.songs())
-            out << QStringLiteral("song %1|%2|%3|%4|%5|%6|%7")
+            out << QStringLiteral("song %1|%2|%3|%4|%5")
                        .arg(s.SongID)
                        .arg(s.FilePath, s.artist, s.title)
-                       .arg(s.PlayCount)
-                       .arg(s.text, s.ref);
+                       .arg(s.PlayCount);
         for (const library::PlayListRow& r : store.playListRows())
             out << QStringLiteral("list %1|%2|%3|%4|%5").arg(r.PlayListID).arg(r.Name).arg(r.SongID).arg(r.artist, r.title);
         return out;
@@ -64,11 +63,11 @@ TEST_F(Store, ReadsBothTablesInKeyOrderWithTheirListForms)
     EXPECT_TRUE(store.refresh());
     ASSERT_EQ(store.songs().size(), 4u);
     EXPECT_EQ(store.songs()[0].SongID, 1);
-    EXPECT_EQ(store.songs()[2].text, "Cher - Believe");
-    EXPECT_EQ(store.songs()[2].artistKey, "Cher");
-    EXPECT_EQ(store.songs()[3].text, " - ") << "empty artist and title";
+    EXPECT_EQ(store.allTrackRefs(), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(store.songs()[2].artist, " Cher ");
+    EXPECT_EQ(store.songs()[3].title, "");
     EXPECT_EQ(store.songs()[3].PlayCount, 0);
-    EXPECT_EQ(store.song(3)->ref, "3");
+    EXPECT_EQ(store.songsOfArtist("Cher").size(), 1u) << "the filter compares the trimmed artist";
     EXPECT_EQ(store.song(5), nullptr);
     EXPECT_EQ(store.songByPath("/m/a.mp3")->SongID, 1) << "the first of two rows with one path";
     EXPECT_EQ(store.songByPath("/m/A.mp3"), nullptr) << "paths compare exactly";
@@ -147,7 +146,7 @@ TEST_F(Store, ReadsAgainAfterAnyOtherWriterOnly)
     rs.SetField("title", "Waterloo!");
     rs.Update();
     EXPECT_TRUE(store.refresh());
-    EXPECT_EQ(store.song(1)->text, "Abba - Waterloo!");
+    EXPECT_EQ(store.song(1)->title, "Waterloo!");
 
     store.AddSong("/m/b.mp3", "Blur", "Song 2");
     EXPECT_FALSE(store.refresh());
