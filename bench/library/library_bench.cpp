@@ -12,6 +12,7 @@
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
+#include "support/MusicPageParts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ public:
 };
 
 // The music page on the screen (offscreen), without the rest of the window.
-class MusicPage {
+class MusicPage : public test::MusicPageParts {
 public:
     MusicPage()
     {
@@ -113,14 +114,6 @@ public:
             library.lstArtists_Click();
         QCoreApplication::processEvents();
     }
-
-    QWidget surface;
-    QWidget* fraMusicTab = new QWidget(&surface);
-    QWidget* fraSearch = new QWidget(&surface);
-    QWidget* fraControls = new QWidget(fraMusicTab);
-    bool ListMaybeChanged = true;
-    player::PlayerPart player{&surface, fraControls, fraSearch, [] {}};
-    library::LibraryPart library{&surface, fraMusicTab, fraSearch, fraControls, [] {}, player, ListMaybeChanged};
 };
 
 void BM_LibraryLoad_100k(benchmark::State& state)

@@ -39,6 +39,19 @@ void readRows(sqlite3* handle, const char* sql, Row row)
         throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
 }
 
+// The rows a lookup lists under this key, in its order.
+template <class Row>
+std::vector<const Row*> rowsOf(const QHash<QString, std::vector<qsizetype>>& lookup, const QString& key,
+                               const std::vector<Row>& rows)
+{
+    std::vector<const Row*> out;
+    const auto it = lookup.constFind(key);
+    if (it != lookup.cend())
+        for (const qsizetype i : *it)
+            out.push_back(&rows[std::size_t(i)]);
+    return out;
+}
+
 void run(QSqlQuery& query, std::initializer_list<QVariant> values)
 {
     int i = 0;
@@ -228,12 +241,7 @@ const QStringList& LibraryStore::allArtists()
 std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtist)
 {
     makeSongViews();
-    std::vector<const Song*> out;
-    const auto it = byArtist_.constFind(trimmedArtist);
-    if (it != byArtist_.cend())
-        for (const qsizetype i : *it)
-            out.push_back(&(*songs_)[std::size_t(i)]);
-    return out;
+    return rowsOf(byArtist_, trimmedArtist, *songs_);
 }
 
 void LibraryStore::makePlayListViews()
@@ -270,12 +278,7 @@ const QStringList& LibraryStore::playListNames()
 std::vector<const PlayListRow*> LibraryStore::playListEntries(const QString& trimmedName)
 {
     makePlayListViews();
-    std::vector<const PlayListRow*> out;
-    const auto it = byPlayList_.constFind(trimmedName);
-    if (it != byPlayList_.cend())
-        for (const qsizetype i : *it)
-            out.push_back(&playLists_[i]);
-    return out;
+    return rowsOf(byPlayList_, trimmedName, playLists_);
 }
 
 template <class Write>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "support/OtherProgram.h"
-#include "library/LibraryPart.h"
 #include "library/ListModels.h"
-#include "player/PlayerPart.h"
+#include "support/MusicPageParts.h"
+#include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
 
 #include <QListView>
@@ -15,7 +14,7 @@ namespace corvane::test {
 // The music page's library and player parts on a program folder of their
 // own, without the rest of the window. The player is asked to play through
 // its seams, which record what it was asked for ("#12" for SongID 12).
-class MusicPage : public ::testing::Test {
+class MusicPage : public ::testing::Test, protected MusicPageParts {
 protected:
     MusicPage()
     {
@@ -55,13 +54,6 @@ protected:
     }
 
     TempProgramFolder folder;
-    QWidget surface;
-    QWidget* fraMusicTab = new QWidget(&surface);
-    QWidget* fraSearch = new QWidget(&surface);
-    QWidget* fraControls = new QWidget(fraMusicTab);
-    bool ListMaybeChanged = true;
-    player::PlayerPart player{&surface, fraControls, fraSearch, [] {}};
-    library::LibraryPart library{&surface, fraMusicTab, fraSearch, fraControls, [] {}, player, ListMaybeChanged};
     QStringList played;
 };
 
