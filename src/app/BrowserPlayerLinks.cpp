@@ -1,5 +1,6 @@
 // The player's links to the rest of the main window.
 #include "app/frmBrowser.h"
+#include "library/LibraryPart.h"
 #include "player/PlayerWindow.h"
 #include "web/AddSiteToHistory.h"
 #include "web/WebPart.h"
@@ -19,8 +20,8 @@ player::PlayerWindow frmBrowser::playerLinks()
     links.Form_Resize = [this] { Form_Resize(); };
     links.sidePanelOpen = [this] { return web_->favourites.isOpen(); };
     links.cmdFavs_Click = [this] { web_->cmdFavs_Click(); };
-    // lstTracks_DblClick (Play with nothing loaded) is the library's track
-    // list's, linked when the list plays its selection.
+    // Play with nothing loaded plays the track list's selection.
+    links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
     links.window = this;
     return links;

@@ -53,11 +53,12 @@ frmBrowser::frmBrowser(QWidget* parent)
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset,
                                                    *menuTree_, playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
-                                                      regions_->fraControls, reset);
+                                                      regions_->fraControls, reset, *player_, ListMaybeChanged);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     registerControls();
     wireSkin();
+    wireMusicTab();
 
     QSize start = kStartSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -102,6 +102,7 @@ private:
     void wireSkin();
     // What the player reaches of the window.
     player::PlayerWindow playerLinks();
+    void wireMusicTab();
     void registerControls();
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();

@@ -67,8 +67,8 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
       picRunningTime(new skin::PictureBox(fraSearch, QStringLiteral("picRunningTime"))),
       lblRunningTime(new skin::SkinImage(picRunningTime, QStringLiteral("lblRunningTime"))),
       picVideo(new QFrame(surface)),
-      lblNoFile(label(picTrackTitle, "lblNoFile", QStringLiteral("No Such File"))),
-      lblFileNowPlaying(label(fraControls, "lblFileNowPlaying"))
+      lblNoFile(skin::makeLabel(picTrackTitle, "lblNoFile", QStringLiteral("No Such File"))),
+      lblFileNowPlaying(skin::makeLabel(fraControls, "lblFileNowPlaying"))
 {
     // At rest the play look shows; the repeat group's hover image of "off"
     // is up until the window's first reset settles the group on that look.

@@ -21,6 +21,18 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
       playback(*this, controls, menus, window, fade, marker, sound)
 {
     connectPlayerMenus(*this);
+    // The order of play passes over refused files itself: each try plays
+    // one file or says why not.
+    order.PlaySong = [this](const QString& filename) { return tryPlaySong(filename); };
+    order.FileNowPlaying = [this] { return controls.lblFileNowPlaying->text(); };
+    order.ResetMissingFiles = [this] { MissingFileCount = 0; };
+    progress.TotalTimeText = [this] { return TotalTimeText; };
+    progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
+    progress.StopPanning = [this] { tmrPanning.stop(); };
+    order.GetSongInfo = [this](qint64 ID) {
+        const QString path = window.datSong ? Useful::GetSongPath(*window.datSong, ID) : QString();
+        return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
+    };
 }
 
 std::optional<double> PlayerPart::songSeconds() const
@@ -63,18 +75,38 @@ void PlayerPart::skipRefusedFiles(const std::function<void()>& next)
 {
     {
         const QScopedValueRollback<bool> skipping(skipping_, true);
+        gaveUp_ = false;
         while (MissingFileCount < lstNowPlaying.ListCount()) {
             const int refused = MissingFileCount;
             app::skipOnError(next);
-            if (MissingFileCount <= refused)
-                return; // a file played, or nothing was tried
+            if (gaveUp_ || MissingFileCount <= refused)
+                return; // a file played, nothing was tried, or the player gave up
         }
     }
-    // Every file of the queue has been refused: nothing plays on, and
-    // nothing tries the next one while the message shows.
+    giveUp();
+}
+
+// Every file of the queue has been refused: nothing plays on, and nothing
+// tries the next one while the message shows.
+void PlayerPart::giveUp()
+{
+    gaveUp_ = true;
     playback.imgStopOver_Click();
     platform::MsgBox(QStringLiteral("Every track in this playlist is missing!"), platform::Msg::OKOnly, QString(),
                      window.window);
+}
+
+PlayOutcome PlayerPart::tryPlaySong(const QString& filename)
+{
+    if (SongStarting)
+        return PlayOutcome::GaveUp; // a song is being started: nothing more now
+    if (playback.start(filename))
+        return PlayOutcome::Played;
+    if (MissingFileCount >= lstNowPlaying.ListCount()) {
+        giveUp();
+        return PlayOutcome::GaveUp;
+    }
+    return PlayOutcome::Refused;
 }
 
 void PlayerPart::GetSongInfo(qint64 ID)
@@ -88,7 +120,10 @@ void PlayerPart::GetSongInfo(qint64 ID)
     });
 }
 
-void PlayerPart::EndOfSongCode() {}
+void PlayerPart::EndOfSongCode()
+{
+    order.EndOfSongCode();
+}
 
 void PlayerPart::mnuOpenMediaFile_Click()
 {

@@ -4,11 +4,13 @@
 #include "player/CrossFade.h"
 #include "player/FadeMarker.h"
 #include "player/Panning.h"
+#include "player/PlayOrder.h"
 #include "player/Playback.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerMenus.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWindow.h"
+#include "player/ProgressTimer.h"
 #include "player/SoundControls.h"
 
 #include <QString>
@@ -52,6 +54,9 @@ public:
     // The play queue: one track reference (a SongID or a path) an entry;
     // its ListIndex marks the entry playing. The library fills it.
     library::HiddenList lstNowPlaying;
+    // What plays next (repeat, the cue list, the queue) and the song's progress.
+    PlayOrder order{lstNowPlaying, controls};
+    ProgressTimer progress{*this};
 
     // Makes the file the song that plays; true when it does.
     //
@@ -88,10 +93,17 @@ public:
     // Stop.
     void imgStopOver_Click();
 
+    // One try at a file for the order of play, which passes over refused
+    // files itself; gives up (stops, says so once) when as many files in a
+    // row as the queue holds have been refused.
+    PlayOutcome tryPlaySong(const QString& filename);
+
 private:
     void skipRefusedFiles(const std::function<void()>& next);
+    void giveUp();
 
     bool skipping_ = false;
+    bool gaveUp_ = false;
 };
 
 } // namespace corvane::player

@@ -304,7 +304,7 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    QStringList built = {"mnuExit", "mnuFullScreen", "mnuLogout",
+    QStringList built = {"mnuExit", "mnuFullScreen", "mnuLogout", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
