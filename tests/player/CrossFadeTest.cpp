@@ -20,8 +20,8 @@ protected:
     // "a" plays `first`, then `second` starts on "b".
     void twoSongs(double seconds = 8.0)
     {
-        ASSERT_TRUE(player().PlaySong(media.mp3("First.mp3", seconds)));
-        ASSERT_TRUE(player().PlaySong(media.mp3("Second.mp3", seconds)));
+        ASSERT_TRUE(player().PlaySong(media.wav("First.wav", seconds)));
+        ASSERT_TRUE(player().PlaySong(media.wav("Second.wav", seconds)));
     }
 
     double markerLeft() { return player().controls.picSongProgress->scaleLeft(player().controls.lblStartFade); }
@@ -55,7 +55,7 @@ TEST_F(CrossFade, TheNextSongRisesByTwoATickWhileTheOldOneFallsThenTheOldIsClose
     EXPECT_EQ(mode("b"), "playing");
 
     // A third song goes back to "a" and fades in there.
-    ASSERT_TRUE(player().PlaySong(media.mp3("Third.mp3", 4.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Third.wav", 4.0)));
     EXPECT_EQ(player().CurrentAlias, "a");
     EXPECT_FALSE(player().FadeInIsB);
     EXPECT_EQ(volume("a"), 0);
@@ -77,9 +77,9 @@ TEST_F(CrossFade, TheFadeRisesToTheVolumeBarsVolume)
 {
     player().sound.imgVol_MouseDown(1, 714); // 40
     EXPECT_EQ(player().TargetVolume, 40);
-    ASSERT_TRUE(player().PlaySong(media.mp3("First.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("First.wav", 8.0)));
     EXPECT_EQ(volume("a"), 40) << "a song that does not fade in starts at the bar's volume";
-    ASSERT_TRUE(player().PlaySong(media.mp3("Second.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Second.wav", 8.0)));
     for (int tick = 0; tick < 100 && player().tmrFade.isActive(); ++tick)
         player().fade.tmrFade_Timer();
     EXPECT_FALSE(player().tmrFade.isActive());
@@ -89,9 +89,9 @@ TEST_F(CrossFade, TheFadeRisesToTheVolumeBarsVolume)
 
 TEST_F(CrossFade, WhileMutedTheFadeWaitsAndTheNewSongIsSilent)
 {
-    ASSERT_TRUE(player().PlaySong(media.mp3("First.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("First.wav", 8.0)));
     player().sound.mnuMusicMute_Click();
-    ASSERT_TRUE(player().PlaySong(media.mp3("Second.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Second.wav", 8.0)));
     EXPECT_EQ(volume("b"), 0);
     EXPECT_EQ(volume("a"), 0) << "muted";
     for (int tick = 0; tick < 5; ++tick)
@@ -105,7 +105,7 @@ TEST_F(CrossFade, WhileMutedTheFadeWaitsAndTheNewSongIsSilent)
     // fade left over must not take the new song for the old one.
     Media::MciStop("a");
     Media::MciStop("b");
-    ASSERT_TRUE(player().PlaySong(media.mp3("Third.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Third.wav", 8.0)));
     EXPECT_EQ(player().CurrentAlias, "a");
     EXPECT_FALSE(player().tmrFade.isActive()) << "nothing is left to fade";
     player().sound.mnuMusicMute_Click();
@@ -132,7 +132,7 @@ TEST_F(CrossFade, ASongDuringAFadeReplacesTheOneFadingOut)
     twoSongs();
     for (int tick = 0; tick < 10; ++tick)
         player().fade.tmrFade_Timer();
-    ASSERT_TRUE(player().PlaySong(media.mp3("Third.mp3", 8.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Third.wav", 8.0)));
     EXPECT_EQ(player().CurrentAlias, "a");
     EXPECT_FALSE(player().FadeInIsB);
     EXPECT_EQ(volume("a"), 100);
@@ -144,7 +144,7 @@ TEST_F(CrossFade, ASongDuringAFadeReplacesTheOneFadingOut)
 
 TEST_F(CrossFade, PresetsSetThePaceTheSecondsAndTheMarker)
 {
-    ASSERT_TRUE(player().PlaySong(media.mp3("Long.mp3", 30.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Long.wav", 30.0)));
     const struct Case {
         QAction* item;
         int interval;
@@ -177,7 +177,7 @@ TEST_F(CrossFade, PresetsSetThePaceTheSecondsAndTheMarker)
 TEST_F(CrossFade, WithOffTheMarkerOfEverySongStandsAtTheEnd)
 {
     player().menus.mnuFadeOff->trigger();
-    ASSERT_TRUE(player().PlaySong(media.mp3("Song.mp3", 12.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Song.wav", 12.0)));
     const double width = player::unitsWide(*player().controls.picSongProgress, *player().controls.lblStartFade);
     EXPECT_NEAR(markerLeft(), scale() - width, 1e-9);
     EXPECT_NEAR(player().markerFromEnd(), width, 1e-9);
@@ -190,19 +190,19 @@ TEST_F(CrossFade, ASongNoLongerThanTheCrossFadePlaysToItsEnd)
 {
     player().menus.mnuMediumFade->trigger();
     player().CrossfadeSeconds = 12; // dragged
-    ASSERT_TRUE(player().PlaySong(media.mp3("Short.mp3", 4.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Short.wav", 4.0)));
     EXPECT_EQ(player().CrossfadeSeconds, 10) << "the preset's seconds again";
     const double width = player::unitsWide(*player().controls.picSongProgress, *player().controls.lblStartFade);
     EXPECT_GT(markerLeft(), 0);
     EXPECT_NEAR(markerLeft(), scale() - width, 1e-9);
 
-    ASSERT_TRUE(player().PlaySong(media.mp3("Longer.mp3", 14.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Longer.wav", 14.0)));
     EXPECT_NEAR(markerLeft(), scale() - 10, 0.01) << "a longer song has its cross-fade again";
 }
 
 TEST_F(CrossFade, DraggingTheMarkerSetsTheSeconds)
 {
-    ASSERT_TRUE(player().PlaySong(media.mp3("Song.mp3", 20.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Song.wav", 20.0)));
     player::FadeMarker& marker = player().marker;
     ASSERT_NEAR(markerLeft(), scale() - 5, 0.01);
 
@@ -230,7 +230,7 @@ TEST_F(CrossFade, DraggingTheMarkerSetsTheSeconds)
     player().menus.mnuCrossfade->hide();
     const int seconds = player().CrossfadeSeconds;
     EXPECT_GT(seconds, 2);
-    ASSERT_TRUE(player().PlaySong(media.mp3("Next.mp3", 20.0)));
+    ASSERT_TRUE(player().PlaySong(media.wav("Next.wav", 20.0)));
     EXPECT_NEAR(markerLeft(), scale() - seconds, 0.01);
 }
 

@@ -29,7 +29,11 @@ namespace {
 
 class PlayerInWindow : public ::testing::Test {
 protected:
-    PlayerInWindow() { platform::setMciEngine(&engine); }
+    PlayerInWindow()
+    {
+        platform::setMciEngine(&engine);
+        test::loadDecoders(media);
+    }
     ~PlayerInWindow() override
     {
         Media::MciCloseAll();
@@ -153,7 +157,7 @@ TEST_F(PlayerInWindow, TheLayoutKeepsTheMarkerWhereThePresetPutsIt)
 {
     app::frmBrowser& main = showMainWindow();
     player::PlayerPart& player = main.player();
-    ASSERT_TRUE(player.PlaySong(media.mp3("Song.mp3", 12.0)));
+    ASSERT_TRUE(player.PlaySong(media.wav("Song.wav", 12.0)));
     player::PlayerControls& c = player.controls;
     main.Form_Resize();
     EXPECT_NEAR(c.picSongProgress->scaleLeft(c.lblStartFade), c.picSongProgress->ScaleWidth() - 5, 0.01);

@@ -66,6 +66,26 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
     part->mnuQuickFade_Click(); // as the window's load does
 }
 
+// After the whole fixture is made: a sound sink a derived fixture makes
+// may be asked for.
+void PlayerFixture::SetUp()
+{
+    loadDecoders(media);
+}
+
+void loadDecoders(TestMedia& media)
+{
+    const QString files[] = {media.wav(QStringLiteral("warm-up.wav"), 0.2), media.mp3(QStringLiteral("warm-up.mp3"), 0.2)};
+    for (const QString& file : files) {
+        QElapsedTimer clock;
+        clock.start();
+        while (Media::MciOpen(0, QStringLiteral("w"), file, QStringLiteral("MPEGVideo")) != QLatin1String("Success") &&
+               clock.elapsed() < 60'000) {
+        }
+        Media::MciClose(QStringLiteral("w"));
+    }
+}
+
 PlayerFixture::~PlayerFixture()
 {
     Media::MciCloseAll();

@@ -30,6 +30,11 @@ private:
     bool held_ = true;
 };
 
+// The first open in a process loads the decoders, which on a loaded machine
+// can take longer than an open may wait: this loads them (WAV and MP3)
+// before a test, through the engine in use.
+void loadDecoders(TestMedia& media);
+
 // The player's part on a window of its own, with the real multimedia engine
 // (sound into `audioSink` when given), the database files of a program
 // folder of its own, and links to the window that count their calls.
@@ -37,6 +42,7 @@ class PlayerFixture : public ::testing::Test {
 protected:
     explicit PlayerFixture(platform::AudioSinkFactory audioSink = {});
     ~PlayerFixture() override;
+    void SetUp() override;
 
     // Adds a song to tblSong; its SongID.
     qint64 addSong(const QString& path, qint64 playCount = 0);
