@@ -65,7 +65,8 @@ BENCHMARK(BM_Add10kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    // The history's benchmarks fill widgets: an application without a screen.
+    // The player's and the history's benchmarks make widgets: a
+    // QApplication, offscreen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

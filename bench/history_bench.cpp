@@ -1,9 +1,8 @@
 // The history with 100,000 entries: recording one more (the repeat test
-// included) and filling the address bar's drop-down or "[Last 20]".
+// included) and filling the address bar's drop-down.
 #include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "library/LibraryPart.h"
 #include "web/AddressBar.h"
 #include "web/History.h"
 
@@ -21,35 +20,19 @@ namespace {
 constexpr int kEntries = 100000;
 
 // A program folder whose history holds 100,000 entries after the settings
-// rows: every tenth a song, the rest pages; and a library of 1,000 songs.
+// rows: every tenth a song, the rest pages.
 struct BigHistory {
     QTemporaryDir dir;
     QWidget surface;
-    QWidget fraMusicTab, fraSearch, fraControls;
     web::AddressBar bar{&surface, [] {}};
-    library::LibraryPart library{&surface, &fraMusicTab, &fraSearch, &fraControls, [] {}};
     QList<QWebEngineView*> browsers;
-    data::DataControl datHistory, datSong;
+    data::DataControl datHistory;
     web::History history{bar, browsers};
 
     BigHistory()
     {
         data::createMissingDatabaseFiles(dir.path());
         datHistory.setDatabaseName(dir.filePath(data::kHistoryFile));
-        datSong.setDatabaseName(dir.filePath(data::kMediaFile));
-        {
-            auto db = data::Database::open(datSong.DatabaseName());
-            data::Transaction t(*db);
-            QSqlQuery& q = db->prepared("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)");
-            for (int i = 1; i <= 1000; ++i) {
-                q.bindValue(0, i);
-                q.bindValue(1, QString("/home/user/Music/Artist %1 - Title %2.mp3").arg(i % 100).arg(i));
-                q.bindValue(2, QString("Artist %1").arg(i % 100));
-                q.bindValue(3, QString("Title %1").arg(i));
-                q.exec();
-            }
-            t.commit();
-        }
         auto db = data::Database::open(datHistory.DatabaseName());
         data::Transaction t(*db);
         QSqlQuery& q = db->prepared("INSERT INTO tblHistory (HistoryID, HistoryType, HistoryText) VALUES (?, ?, ?)");
@@ -62,7 +45,7 @@ struct BigHistory {
             q.exec();
         }
         t.commit();
-        history.attach({&datHistory, &datSong, [] { return true; }, [] { return 0; }, &library, nullptr});
+        history.attach({&datHistory, [] { return true; }, [] { return 0; }, nullptr, nullptr});
     }
 };
 
@@ -100,13 +83,5 @@ void BM_PopulateHistory_100k(benchmark::State& state)
     state.counters["items"] = big.bar.cmbAddress->count();
 }
 BENCHMARK(BM_PopulateHistory_100k)->Unit(benchmark::kMillisecond);
-
-void BM_PopulateLast20_100k(benchmark::State& state)
-{
-    BigHistory big;
-    for (auto _ : state)
-        big.history.PopulateHistory("Music");
-}
-BENCHMARK(BM_PopulateLast20_100k)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,43 +1,27 @@
 // The multimedia engine: how long a local MP3 takes from "open" to
 // "playing", how soon a volume change is heard, how long a speed change
 // takes, and how much processor two devices playing at once cost.
+#include "BenchSupport.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "platform/MciTokens.h"
 #include "player/Media.h"
 #include "support/AudioSamples.h"
-#include "support/TestMedia.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 using namespace corvane;
 
 namespace {
 
-test::TestMedia& media()
-{
-    static test::TestMedia files;
-    return files;
-}
+using bench::processCpuSeconds;
 
 const QString& song(const char* name)
 {
-    static QMap<QString, QString> made;
-    if (!made.contains(name))
-        made[name] = media().mp3(name, 20.0);
-    return made[name];
-}
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return bench::mp3(name);
 }
 
 // As the player starts a song: open, play the whole file, ask the mode.
@@ -105,10 +89,8 @@ void BM_ChangesTakeEffect(benchmark::State& state)
 {
     GstElement* sink = nullptr;
     platform::GstMciEngine engine(nullptr, [&sink] {
-        sink = gst_element_factory_make("appsink", nullptr);
-        GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
-        g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 50, "drop", TRUE, nullptr);
-        gst_caps_unref(caps);
+        sink = test::AudioSamples::stereoSink();
+        g_object_set(sink, "max-buffers", 50, "drop", TRUE, nullptr);
         return sink;
     });
     engine.SendString("open " + platform::mciFileToken(QFile::encodeName(song("one.mp3"))) + " alias a", 0);

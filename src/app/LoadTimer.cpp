@@ -11,13 +11,19 @@ LoadTimer::LoadTimer(Pass pass) : pass_(std::move(pass))
 
 void LoadTimer::tmrLoad_Timer()
 {
+    // The pass lets pending events run: a tick among them is not a tick.
+    if (inPass_)
+        return;
     ++LoadTicks;
     if (LoadTicks < 5)
         return;
     try {
+        inPass_ = true;
         pass_.reload();
+        inPass_ = false;
         failedPasses_ = 0;
     } catch (const std::exception&) {
+        inPass_ = false;
         if (++failedPasses_ <= kRetries) {
             LoadTicks = 0;
             pass_.failed(); // the timer still runs: the pass comes again

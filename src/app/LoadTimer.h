@@ -28,6 +28,7 @@ public:
 private:
     Pass pass_;
     int failedPasses_ = 0;
+    bool inPass_ = false;
 };
 
 } // namespace corvane::app

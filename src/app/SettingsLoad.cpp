@@ -126,13 +126,12 @@ void SettingsStore::loadRow(int id, const QString& text, Walk& walk)
 // altogether: the repeat images decide repeat, the menu tick follows.
 void SettingsStore::loadRepeat(const QString& text)
 {
-    player::PlayerPart& player = window_.player();
-    const player::PlayerControls& c = player.controls;
+    player::RepeatShuffle& repeat = window_.player().order.switches;
     if (text == kSettingTrue) {
-        if (!player.mnuRepeat->isChecked())
-            player.mnuRepeat_Click();
-    } else if (player.mnuRepeat->isChecked() || !c.repeat.plain->isHidden() || !c.repeat.over->isHidden()) {
-        player.imgRepeatOver_Click();
+        if (!menu("mnuRepeat")->isChecked())
+            repeat.mnuRepeat_Click();
+    } else if (menu("mnuRepeat")->isChecked() || repeat.repeatOn()) {
+        repeat.imgRepeatOver_Click();
     }
 }
 

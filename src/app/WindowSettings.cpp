@@ -3,7 +3,6 @@
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
 #include "library/LibraryPart.h"
-#include "player/PlayerPart.h"
 #include "web/WebPart.h"
 
 #include <QAction>
@@ -12,8 +11,7 @@ namespace corvane::app {
 
 void frmBrowser::wireSettingsAndHistory()
 {
-    player_->mnuRepeat = menuTree_->action(QStringLiteral("mnuRepeat"));
-    web_->history.attach({&datHistory, &datSong, [this] { return settings_.prefs.Save_History; },
+    web_->history.attach({&datHistory, [this] { return settings_.prefs.Save_History; },
                           [this] { return currentbrowser; }, library_.get(), this});
     QAction* deleteHistory = menuTree_->action(QStringLiteral("mnuHistory"));
     connectAtEdge(deleteHistory, &QAction::triggered, this, [this] { web_->history.mnuHistory_Click(); });

@@ -48,16 +48,18 @@ frmBrowser::frmBrowser(QWidget* parent)
     // The regions first, then each subsystem's controls in them: what is made
     // later lies on top.
     const auto reset = [this] { NoMouseOvers(); };
+    menuTree_ = std::make_unique<MenuTree>(*this);
     regions_ = std::make_unique<MainRegions>(surface);
     web_ = std::make_unique<web::WebPart>(surface, reset);
-    player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset);
+    player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset,
+                                                   *menuTree_, playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
-                                                      regions_->fraControls, reset);
+                                                      regions_->fraControls, reset, *player_, ListMaybeChanged);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
-    menuTree_ = std::make_unique<MenuTree>(*this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     registerControls();
     wireSkin();
+    wireMusicTab();
     wireSettingsAndHistory();
 
     QSize start = kStartSize;

@@ -17,6 +17,7 @@ class WebPart;
 }
 namespace corvane::player {
 class PlayerPart;
+struct PlayerWindow;
 }
 namespace corvane::library {
 class LibraryPart;
@@ -99,6 +100,9 @@ protected:
 
 private:
     void wireSkin();
+    // What the player reaches of the window.
+    player::PlayerWindow playerLinks();
+    void wireMusicTab();
     void wireSettingsAndHistory();
     void registerControls();
     void applyLayout(const Layout& layout);

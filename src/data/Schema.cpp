@@ -23,11 +23,11 @@ const std::vector<TableDef>& tables()
         {"tblSong", kMediaFile, "SongID",
          "CREATE TABLE tblSong (SongID INTEGER PRIMARY KEY, FilePath TEXT, artist TEXT, title TEXT,"
          " PlayCount INTEGER NOT NULL DEFAULT 0)",
-         {"CREATE INDEX idxSongFilePath ON tblSong(FilePath)"}},
+         {"CREATE INDEX IF NOT EXISTS idxSongFilePath ON tblSong(FilePath)"}},
         {"tblPlayList", kMediaFile, "PlayListID",
          "CREATE TABLE tblPlayList (PlayListID INTEGER PRIMARY KEY, Name TEXT,"
          " SongID INTEGER NOT NULL DEFAULT 0, artist TEXT, title TEXT)",
-         {"CREATE INDEX idxPlayListName ON tblPlayList(Name)"}},
+         {"CREATE INDEX IF NOT EXISTS idxPlayListName ON tblPlayList(Name)"}},
         {"tblFolder", kMediaFile, "FolderID",
          "CREATE TABLE tblFolder (FolderID INTEGER PRIMARY KEY, FolderPath TEXT)", {}},
         {"tblFavs", kFavsFile, "ID",

@@ -17,7 +17,7 @@ struct TableDef {
     QString file;      // the database file holding it
     QString keyColumn; // empty: no key, rows in insertion order
     QString createSql;
-    QStringList indexSql;
+    QStringList indexSql; // CREATE INDEX IF NOT EXISTS: also run on an existing file
 };
 
 const std::vector<TableDef>& tables();

@@ -11,6 +11,8 @@ class HiddenList {
 public:
     int ListCount() const { return static_cast<int>(items.size()); }
     QString List(int index) const { return items.value(index); }
+    // The current entry; empty when none is current.
+    QString Text() const { return items.value(ListIndex); }
     void AddItem(const QString& item) { items.append(item); }
     void RemoveItem(int index)
     {

@@ -1,14 +1,151 @@
 #include "library/LibraryPart.h"
 
+#include "app/AppPaths.h"
+#include "app/ErrorStyle.h"
+#include "data/Schema.h"
+#include "library/LibraryStore.h"
+#include "library/ListModels.h"
+#include "player/PlayerPart.h"
+#include "skin/Twips.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListView>
+#include <QListWidget>
+
 namespace corvane::library {
 
-LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
-                         const std::function<void()>& reset)
-    : lists(fraMusicTab, fraSearch, fraControls, reset), playlists(surface, reset)
+namespace {
+
+// Keys pressed in a list go to its handler first; the list then moves its
+// selection as usual.
+class ListKeys : public QObject {
+public:
+    ListKeys(QObject* parent, std::function<void(int, int)> keyDown) : QObject(parent), keyDown_(std::move(keyDown))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : key->key();
+            app::skipOnError([&] { keyDown_(code, int(key->modifiers())); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int, int)> keyDown_;
+};
+
+// A list's Click: a mouse click on an entry, and a change of the selected
+// entry by the keyboard.
+void onListClick(QListView* list, const std::function<void()>& click)
 {
+    QObject::connect(list, &QListView::clicked, list, [click] { app::skipOnError(click); });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list, [list, click] {
+        if (list->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
+            app::skipOnError(click);
+    });
 }
 
-void LibraryPart::Command1() {}
-void LibraryPart::NoDuplicateArtists() {}
+} // namespace
+
+LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
+                         const std::function<void()>& reset, player::PlayerPart& player, bool& listMaybeChanged)
+    : lists(fraMusicTab, fraSearch, fraControls, reset),
+      playlists(surface, reset),
+      ListMaybeChanged(listMaybeChanged),
+      player_(player),
+      fraControls_(fraControls)
+{
+    cue.lstCuedSongs = lists.lstCuedSongs;
+    connectLists();
+    // The end of a song takes the cue list and finds a SongID's file here.
+    player.order.cue = &cue;
+    player.order.GetSongPath = [this](qint64 SongID) {
+        const Song* song = store().song(SongID);
+        return song ? song->FilePath : QString();
+    };
+}
+
+LibraryPart::~LibraryPart()
+{
+    player_.order.cue = nullptr;
+    player_.order.GetSongPath = nullptr;
+}
+
+void LibraryPart::connectLists()
+{
+    onListClick(lists.lstPlayLists, [this] { lstPlayLists_Click(); });
+    onListClick(lists.lstArtists, [this] { lstArtists_Click(); });
+    onListClick(lists.lstTracks, [this] { lstTracks_Click(); });
+    QObject::connect(lists.lstTracks, &QListView::doubleClicked, lists.lstTracks,
+                     [this] { app::skipOnError([&] { lstTracks_DblClick(); }); });
+    lists.lstPlayLists->installEventFilter(
+        new ListKeys(lists.lstPlayLists, [this](int code, int shift) { lstPlayLists_KeyDown(code, shift); }));
+    lists.lstArtists->installEventFilter(
+        new ListKeys(lists.lstArtists, [this](int code, int shift) { lstArtists_KeyDown(code, shift); }));
+    lists.lstTracks->installEventFilter(
+        new ListKeys(lists.lstTracks, [this](int code, int shift) { lstTracks_KeyDown(code, shift); }));
+
+    skin::SkinImage* slider = lists.lblSlider;
+    QObject::connect(slider, &skin::SkinImage::mousePressed, slider, [this] { lblSlider_MouseDown(); });
+    QObject::connect(slider, &skin::SkinImage::mouseMoved, slider, [this](Qt::MouseButtons, QPoint at) {
+        app::skipOnError([&] { lblSlider_MouseMove(at.y() * skin::kTwipsPerPixel); });
+    });
+    QObject::connect(slider, &skin::SkinImage::mouseReleased, slider, [this] { lblSlider_MouseUp(); });
+}
+
+LibraryStore& LibraryPart::store()
+{
+    if (!store_) {
+        auto opened = std::make_unique<LibraryStore>(app::inApplicationFolder(data::kMediaFile));
+        opened->refresh();
+        store_ = std::move(opened);
+    }
+    return *store_;
+}
+
+void LibraryPart::closeStore()
+{
+    store_.reset();
+}
+
+void LibraryPart::runHook(const std::function<void()>& hook) const
+{
+    if (hook)
+        hook();
+}
+
+void LibraryPart::rebuild(bool reload, std::function<void()> work)
+{
+    if (rebuilding_) {
+        if (!reload)
+            asked_.push_back(std::move(work));
+        else if (!reloadAsked_) {
+            reloadAsked_ = true;
+            asked_.push_back([this] {
+                reloadAsked_ = false;
+                reloadSteps();
+            });
+        }
+        return;
+    }
+    rebuilding_ = true;
+    app::skipOnError(work);
+    while (!asked_.empty()) {
+        const std::function<void()> next = std::move(asked_.front());
+        asked_.pop_front();
+        app::skipOnError(next);
+    }
+    rebuilding_ = false;
+}
+
+void LibraryPart::txtSearch_Change() {}
+void LibraryPart::fillEditPlayList(const QStringList&) {}
 
 } // namespace corvane::library

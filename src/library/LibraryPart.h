@@ -1,32 +1,130 @@
 #pragma once
 
+#include "library/CueList.h"
 #include "library/HiddenList.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
 
+#include <QStringList>
+#include <deque>
 #include <functional>
+#include <memory>
+
+class QAction;
+class QListView;
+
+namespace corvane::player {
+class PlayerPart;
+}
 
 namespace corvane::library {
 
-// The media library's part of the main window: its controls and the
-// procedures the shell reaches. They do nothing until the library is built.
+class LibraryStore;
+
+// The media library's part of the main window: the music page's lists (the
+// views and playlists, the artists of the current view and its tracks),
+// the hidden lists behind them, the splitter and "Just Show Tracks", the
+// cue list, and the procedures that fill them from the library's store.
 class LibraryPart {
 public:
+    // What the library reaches of the window and its other parts. An empty
+    // one is passed over.
+    struct Window {
+        std::function<void()> Form_Resize;
+        std::function<void(const QString&)> showLoading; // the splash's status caption
+        std::function<void()> focusAddress;              // the keyboard to the address box
+        std::function<void(int KeyCode, int Shift)> KeyDown;
+        std::function<void(const QString&)> PopulateHistory;
+        std::function<void()> LoadFavs;
+        std::function<void()> cmdAssociate;
+        std::function<void()> theresize; // settles the video window
+    };
+
     LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
-                const std::function<void()>& reset);
+                const std::function<void()>& reset, player::PlayerPart& player, bool& ListMaybeChanged);
+    ~LibraryPart();
 
     MusicLists lists;
     PlaylistPanel playlists;
+    CueList cue;
+    Window window;
+    // "Just Show Tracks", once the window has its menus.
+    QAction* mnuMusicJustTracks = nullptr;
 
-    // The track list's hidden companion (each row's SongID or path) and the
-    // artist of each row of the view, duplicates kept.
+    // The track list shows another view than the one the play queue was
+    // taken from (the window's public flag).
+    bool& ListMaybeChanged;
+    // The track list shows search results.
+    bool SearchShown = false;
+    bool SplitterDragging = false;
+    // The track reference of each track list row, at the same index.
     HiddenList lstMaybe;
-    HiddenList lstMusicTest;
+    // The artists of the current view, repeats included: what
+    // NoDuplicateArtists takes its artists from.
+    QStringList lstMusicTest;
 
-    // Rebuilds every library list, the favourites and the file association.
+    // The library's tables, opened from the program folder's media file on
+    // first use. Raises data::DataError when the file cannot be opened.
+    LibraryStore& store();
+    // Closes the store: the next use reads the file afresh.
+    void closeStore();
+
+    // Reloads every library list, the favourites and the files handed over
+    // on the command line, and registers the file association.
     void Command1();
-    // Adds each distinct artist of lstMusicTest to lstArtists (not done yet).
+    void DisplayPlayLists();
+    void DisplayArtists(const QString& playlist);
+    void DisplayTracks(const QString& playlist, const QString& theartist);
+    void OpenPlayList();
     void NoDuplicateArtists();
+    void MoveSlider();
+    // The "[Last 20]" view from the newest played files, newest first (the
+    // history hands them over): each path the library holds shows its song.
+    void ShowMusicHistory(const QStringList& newestFirst);
+
+    void lstPlayLists_Click();
+    void lstPlayLists_KeyDown(int KeyCode, int Shift);
+    void lstArtists_Click();
+    void lstArtists_KeyDown(int KeyCode, int Shift);
+    void lstTracks_Click();
+    void lstTracks_DblClick();
+    void lstTracks_KeyDown(int KeyCode, int Shift);
+    // Y: the pointer's offset from the splitter's top, in twips.
+    void lblSlider_MouseDown();
+    void lblSlider_MouseMove(int Y);
+    void lblSlider_MouseUp();
+    void mnuMusicJustTracks_Click();
+
+    // Later work: the library search runs again; the preferences dialog's
+    // playlist list is filled.
+    void txtSearch_Change();
+    void fillEditPlayList(const QStringList& names);
+    // Adds a file handed over to the library unless it holds it (the media
+    // import fills this in).
+    std::function<void(const QString& filename)> AddMediaFromCommand;
+
+private:
+    void connectLists();
+    // A rebuild of the lists lets pending events run: one that is asked
+    // for meanwhile runs after it (a reload once), never inside it.
+    void rebuild(bool reload, std::function<void()> work);
+    void reloadSteps();
+    void showTracks(const QStringList& texts, const QStringList& refs);
+    void trackListChanged(const QStringList& refs);
+    void showView();
+    // Selects the entry of that text again unless it is the selected one.
+    static void reselect(QListView* list, const QString& entry);
+    void showTopTwenty();
+    void addOpenWithFiles();
+    void showPlayLook(bool play);
+    void runHook(const std::function<void()>& hook) const;
+
+    player::PlayerPart& player_;
+    QWidget* fraControls_;
+    std::unique_ptr<LibraryStore> store_;
+    bool rebuilding_ = false;
+    bool reloadAsked_ = false;
+    std::deque<std::function<void()>> asked_;
 };
 
 } // namespace corvane::library

@@ -1,5 +1,7 @@
 #include "library/MusicLists.h"
 
+#include "library/TrackListModel.h"
+
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -9,13 +11,16 @@
 namespace corvane::library {
 
 namespace {
-QListView* libraryList(QWidget* parent, const char* name)
+QListView* libraryList(QWidget* parent, const char* name, bool tracks = false)
 {
     auto* list = new QListView(parent);
     list->setObjectName(QLatin1String(name));
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setModel(new QStringListModel(list));
+    if (tracks)
+        list->setModel(new TrackListModel(list));
+    else
+        list->setModel(new QStringListModel(list));
     return list;
 }
 } // namespace
@@ -24,7 +29,7 @@ MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraCon
                        const std::function<void()>& reset)
     : lstPlayLists(libraryList(fraMusicTab, "lstPlayLists")),
       lstArtists(libraryList(fraMusicTab, "lstArtists")),
-      lstTracks(libraryList(fraMusicTab, "lstTracks")),
+      lstTracks(libraryList(fraMusicTab, "lstTracks", true)),
       lblSlider(new skin::SkinImage(fraMusicTab, QStringLiteral("lblSlider"))),
       txtSearch(new QLineEdit(fraSearch)),
       cmdSearchOptions(new QPushButton(QStringLiteral("V"), fraSearch)),
@@ -40,6 +45,9 @@ MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraCon
             skin::Hover::ShowOnly, reset, QStringLiteral("un-cue song"))
 {
     lblSlider->setCursor(Qt::SizeVerCursor);
+    // Like a label, the splitter lies beneath the lists: with only the
+    // tracks shown it is under them.
+    lblSlider->stackUnder(lstPlayLists);
     lblSlider->setProperty("skinRole", QStringLiteral("splitter"));
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     // The options button lies over the box's right end: text stops short of it.

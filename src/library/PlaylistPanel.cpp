@@ -18,6 +18,7 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
       lstAddToPlaylist(new QListWidget(fraPlayListCenter)),
       lblSongCaption(skin::makeLabel(fraPlayListCenter, "lblSongCaption", QStringLiteral("Song:"))),
       txtSongToAdd(new QLineEdit(fraPlayListCenter)),
+      lblAddPlayListSongID(skin::makeLabel(fraPlayListCenter, "lblAddPlayListSongID")),
       ok(fraPlayListCenter, QStringLiteral("imgOk"), QStringLiteral("imgOkOver"), QStringLiteral("ok"),
          skin::Hover::ResetFirst, reset, QStringLiteral("confirm add")),
       cancel(fraPlayListCenter, QStringLiteral("imgCancel"), QStringLiteral("imgCancelOver"), QStringLiteral("cancel"),
@@ -34,7 +35,8 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
 {
     fraAddToPlaylist->hide();
     lstAddToPlaylist->setObjectName(QStringLiteral("lstAddToPlaylist"));
-    lstAddToPlaylist->setSortingEnabled(true);
+    // Filled in the library lists' order (case-blind) by the playlists' reload.
+    lblAddPlayListSongID->hide();
     txtSongToAdd->setObjectName(QStringLiteral("txtSongToAdd"));
     txtSongToAdd->setEnabled(false);
 

@@ -24,6 +24,7 @@ public:
     QListWidget* lstAddToPlaylist;
     QLabel* lblSongCaption;
     QLineEdit* txtSongToAdd;
+    QLabel* lblAddPlayListSongID; // hidden: the selected track's reference
     skin::SkinButton ok;             // imgOk / imgOkOver
     skin::SkinButton cancel;         // imgCancel / imgCancelOver
     skin::SkinButton deletePlayList; // imgDeletePlayList / imgDeletePlayListOver

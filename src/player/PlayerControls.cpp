@@ -1,6 +1,7 @@
 #include "player/PlayerControls.h"
 
 #include "skin/Frames.h"
+#include <QEvent>
 
 namespace corvane::player {
 
@@ -14,6 +15,28 @@ QLabel* thumb(skin::PictureBox* box, const char* name, int width, const char* ro
     control->setGeometry(0, 0, width, 17);
     control->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     return control;
+}
+
+// Keeps `label` at the right end of `box`, across the box's full height.
+void keepAtRightEdge(QWidget* box, QLabel* label)
+{
+    class Follow : public QObject {
+    public:
+        Follow(QWidget* box, QLabel* label) : QObject(box), label_(label) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize) {
+                const QWidget* box = static_cast<QWidget*>(watched);
+                const int width = label_->sizeHint().width() + 8;
+                label_->setGeometry(box->width() - width, 0, width - 4, box->height());
+            }
+            return false;
+        }
+
+    private:
+        QLabel* label_;
+    };
+    box->installEventFilter(new Follow(box, label));
 }
 } // namespace
 
@@ -43,7 +66,9 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
       lblMute(new skin::SkinImage(fraSearch, QStringLiteral("lblMute"))),
       picRunningTime(new skin::PictureBox(fraSearch, QStringLiteral("picRunningTime"))),
       lblRunningTime(new skin::SkinImage(picRunningTime, QStringLiteral("lblRunningTime"))),
-      picVideo(new QFrame(surface))
+      picVideo(new QFrame(surface)),
+      lblNoFile(skin::makeLabel(picTrackTitle, "lblNoFile", QStringLiteral("No Such File"))),
+      lblFileNowPlaying(skin::makeLabel(fraControls, "lblFileNowPlaying"))
 {
     // At rest the play look shows; the repeat group's hover image of "off"
     // is up until the window's first reset settles the group on that look.
@@ -65,6 +90,36 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
     picVideo->hide();
     picSpeed->setScaleWidth(200);
     picSpeed->setScaleLeft(lblSongSpeed, 100);
+    lblNoFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblNoFile->hide();
+    keepAtRightEdge(picTrackTitle, lblNoFile);
+    lblFileNowPlaying->hide();
+}
+
+void PlayerControls::showPlayLook()
+{
+    play.over->show();
+    play.plain->show();
+    pause.over->hide();
+    pause.plain->hide();
+}
+
+void PlayerControls::showPauseLook()
+{
+    play.over->hide();
+    play.plain->hide();
+    pause.over->show();
+    pause.plain->show();
+}
+
+void PlayerControls::showStoppedLook()
+{
+    picSongProgress->setScaleLeft(lblProgress, 0);
+    picVideo->hide();
+    play.over->hide();
+    pause.over->hide();
+    pause.plain->hide();
+    play.plain->show();
 }
 
 } // namespace corvane::player

@@ -11,8 +11,8 @@ namespace corvane::player {
 // The player's controls on the music page: the transport and repeat
 // buttons, the speed slider, the now-playing title and the song's progress
 // bar in the controls' frame; the volume bar, the mute label and the
-// running time in the search frame; and the docked video area in the side
-// panel.
+// running time in the search frame; the docked video area in the side
+// panel; and the hidden label with the current file's path.
 class PlayerControls {
 public:
     PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset);
@@ -37,6 +37,15 @@ public:
     skin::PictureBox* picRunningTime;
     skin::SkinImage* lblRunningTime;
     QFrame* picVideo;
+    QLabel* lblNoFile;         // "No Such File": the last file was refused
+    QLabel* lblFileNowPlaying; // hidden: the full path of the current file
+
+    // The play button shows (play look) or the pause button (pause look).
+    void showPlayLook();
+    void showPauseLook();
+    // The look of stopped playback: the play button up, no thumb travelled,
+    // no video area.
+    void showStoppedLook();
 };
 
 } // namespace corvane::player

@@ -1,15 +1,38 @@
 #include "player/PlayerPart.h"
 
+#include "app/ErrorStyle.h"
+#include "app/Useful.h"
+#include "platform/Dialogs.h"
 #include "player/Media.h"
 
-#include <QAction>
+#include <QScopedValueRollback>
 
 namespace corvane::player {
 
 PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
-                       const std::function<void()>& reset)
-    : controls(surface, fraControls, fraSearch, reset)
+                       const std::function<void()>& reset, const app::MenuTree& menuTree, PlayerWindow links)
+    : controls(surface, fraControls, fraSearch, reset),
+      menus(menuTree),
+      window(std::move(links)),
+      marker(*this, controls, menus, window),
+      sound(*this, controls, menus, window),
+      fade(*this, menus, marker),
+      panning(*this, menus, sound),
+      playback(*this, controls, menus, window, fade, marker, sound)
 {
+    connectPlayerMenus(*this);
+    // The order of play passes over refused files itself: each try plays
+    // one file or says why not.
+    order.PlaySong = [this](const QString& filename) { return tryPlaySong(filename); };
+    order.FileNowPlaying = [this] { return controls.lblFileNowPlaying->text(); };
+    order.ResetMissingFiles = [this] { MissingFileCount = 0; };
+    progress.TotalTimeText = [this] { return TotalTimeText; };
+    progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
+    progress.StopPanning = [this] { tmrPanning.stop(); };
+    order.GetSongInfo = [this](qint64 ID) {
+        const QString path = window.datSong ? Useful::GetSongPath(*window.datSong, ID) : QString();
+        return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
+    };
 }
 
 std::optional<double> PlayerPart::songSeconds() const
@@ -24,40 +47,106 @@ std::optional<double> PlayerPart::songSeconds() const
 
 double PlayerPart::markerFromEnd() const
 {
-    return CrossfadeSeconds;
+    return marker.markerFromEnd();
 }
 
 void PlayerPart::showStoppedLook()
 {
-    controls.picSongProgress->setScaleLeft(controls.lblProgress, 0);
-    controls.picVideo->hide();
-    controls.play.over->hide();
-    controls.pause.over->hide();
-    controls.pause.plain->hide();
-    controls.play.plain->show();
+    controls.showStoppedLook();
 }
 
-void PlayerPart::PlaySong(const QString&) {}
-void PlayerPart::GetSongInfo(qint64) {}
-void PlayerPart::EndOfSongCode() {}
-void PlayerPart::mnuQuickFade_Click() {}
-void PlayerPart::mnuPanOff_Click() {}
-void PlayerPart::imgStopOver_Click() {}
-
-void PlayerPart::mnuRepeat_Click()
+bool PlayerPart::PlaySong(const QString& filename)
 {
-    const bool on = !mnuRepeat->isChecked();
-    controls.repeat.plain->setVisible(on);
-    controls.noRepeat.plain->setVisible(!on);
-    mnuRepeat->setChecked(on);
+    return playSong(filename, [this] { EndOfSongCode(); });
 }
 
-void PlayerPart::imgRepeatOver_Click()
+bool PlayerPart::playSong(const QString& filename, const std::function<void()>& next)
 {
-    controls.repeat.over->hide();
-    controls.repeat.plain->hide();
-    controls.noRepeat.plain->show();
-    mnuRepeat->setChecked(false);
+    if (SongStarting)
+        return false;
+    if (playback.start(filename))
+        return true;
+    if (!skipping_)
+        skipRefusedFiles(next);
+    return false;
+}
+
+void PlayerPart::skipRefusedFiles(const std::function<void()>& next)
+{
+    {
+        const QScopedValueRollback<bool> skipping(skipping_, true);
+        gaveUp_ = false;
+        while (MissingFileCount < lstNowPlaying.ListCount()) {
+            const int refused = MissingFileCount;
+            app::skipOnError(next);
+            if (gaveUp_ || MissingFileCount <= refused)
+                return; // a file played, nothing was tried, or the player gave up
+        }
+    }
+    giveUp();
+}
+
+// Every file of the queue has been refused: nothing plays on, and nothing
+// tries the next one while the message shows.
+void PlayerPart::giveUp()
+{
+    gaveUp_ = true;
+    playback.imgStopOver_Click();
+    platform::MsgBox(QStringLiteral("Every track in this playlist is missing!"), platform::Msg::OKOnly, QString(),
+                     window.window);
+}
+
+PlayOutcome PlayerPart::tryPlaySong(const QString& filename)
+{
+    if (SongStarting)
+        return PlayOutcome::GaveUp; // a song is being started: nothing more now
+    if (playback.start(filename))
+        return PlayOutcome::Played;
+    if (MissingFileCount >= lstNowPlaying.ListCount()) {
+        giveUp();
+        return PlayOutcome::GaveUp;
+    }
+    return PlayOutcome::Refused;
+}
+
+void PlayerPart::GetSongInfo(qint64 ID)
+{
+    if (!window.datSong)
+        return;
+    app::skipOnError([&] {
+        const QString path = Useful::GetSongPath(*window.datSong, ID);
+        if (!path.isEmpty())
+            PlaySong(path);
+    });
+}
+
+void PlayerPart::EndOfSongCode()
+{
+    order.EndOfSongCode();
+}
+
+void PlayerPart::mnuOpenMediaFile_Click()
+{
+    app::skipOnError([&] {
+        const std::optional<QString> answer = platform::dialogs().InputBox(
+            QStringLiteral("What is the song's file path?"), QStringLiteral("Open Song"), QString(), window.window);
+        PlaySong(answer.value_or(QString()).trimmed());
+    });
+}
+
+void PlayerPart::mnuQuickFade_Click()
+{
+    fade.mnuQuickFade_Click();
+}
+
+void PlayerPart::mnuPanOff_Click()
+{
+    panning.mnuPanOff_Click();
+}
+
+void PlayerPart::imgStopOver_Click()
+{
+    playback.imgStopOver_Click();
 }
 
 } // namespace corvane::player

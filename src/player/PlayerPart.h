@@ -1,61 +1,90 @@
 #pragma once
 
 #include "library/HiddenList.h"
+#include "player/CrossFade.h"
+#include "player/FadeMarker.h"
+#include "player/Panning.h"
+#include "player/PlayOrder.h"
+#include "player/Playback.h"
 #include "player/PlayerControls.h"
+#include "player/PlayerMenus.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWindow.h"
+#include "player/ProgressTimer.h"
+#include "player/SoundControls.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
-class QAction;
+namespace corvane::app {
+class MenuTree;
+}
 
 namespace corvane::player {
 
-// The player's part of the main window: its controls, the state the
-// window's layout reads, and the procedures the shell reaches. Playing
-// itself is not built yet: those procedures do nothing.
-class PlayerPart {
+// The player's part of the main window: its controls and menu entries, its
+// state (PlayerState, which the window's layout reads), and the procedures
+// the rest of the program reaches. The work is done by its pieces: the
+// start of a song and the transport buttons (playback), the cross-fade and
+// its presets (fade, marker), volume, mute and speed (sound), the balance
+// sweep (panning).
+class PlayerPart : public PlayerState {
 public:
-    PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset);
+    PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset,
+               const app::MenuTree& menuTree, PlayerWindow links = {});
 
     PlayerControls controls;
-
-    // The device alias that plays now ("a" or "b"; empty before the first song).
-    QString CurrentAlias;
-    // Frames a second of the current file; 0 while none is loaded.
-    qint32 FramesPerSecond = 0;
-    // Seconds before a song's end at which the next one starts.
-    int CrossfadeSeconds = 5;
-    // The speed thumb's place on its 0 to 200 scale.
-    int SpeedPosition = 100;
-    bool IsVideo = false;
-    bool VisualisationShown = false;
-    // The user stopped playback (true until a song plays).
-    bool PlaybackStopped = true;
-    // The now-playing title scrolls.
-    bool ScrollTitle = true;
-    // "Repeat 1": its tick mirrors repeat, which the repeat images decide.
-    QAction* mnuRepeat = nullptr;
+    PlayerMenus menus;
+    PlayerWindow window;
+    FadeMarker marker;
+    SoundControls sound;
+    CrossFade fade;
+    Panning panning;
+    Playback playback;
 
     // The current song's length in seconds, when a song with a length and a
     // frame rate is loaded.
     std::optional<double> songSeconds() const;
     // How far before the end the cross-fade marker stands, in seconds.
     double markerFromEnd() const;
-    // The look of stopped playback: the play button up, no thumb travelled,
-    // no video area. Only the controls change.
+    // The look of stopped playback; only the controls change.
     void showStoppedLook();
 
     // The play queue: one track reference (a SongID or a path) an entry;
     // its ListIndex marks the entry playing. The library fills it.
     library::HiddenList lstNowPlaying;
+    // What plays next (repeat, the cue list, the queue) and the song's progress.
+    PlayOrder order{lstNowPlaying, controls};
+    ProgressTimer progress{*this};
 
-    // Makes the file the song that plays (not built yet).
-    void PlaySong(const QString& filename);
-    // Plays the library's song with that SongID (not built yet).
+    // Makes the file the song that plays; true when it does.
+    //
+    // A file that is refused (not media, missing, refused by the device, no
+    // length) is skipped: PlaySong calls EndOfSongCode, once per refused
+    // file, until a file plays, EndOfSongCode plays nothing, or at least as
+    // many files in a row as the queue holds have been refused; then
+    // playback stops and "Every track in this playlist is missing!" shows
+    // once. The PlaySong calls EndOfSongCode makes in that loop only report
+    // their refusal (they return false), so the calls never nest deeper than
+    // PlaySong, EndOfSongCode, PlaySong. EndOfSongCode therefore plays one
+    // entry with one PlaySong call and never loops over refused files
+    // itself.
+    //
+    // While a song is being started (SongStarting: its pending events run,
+    // timers tick) a further PlaySong does nothing and returns false, so a
+    // tick there cannot start a second song or count a second play.
+    bool PlaySong(const QString& filename);
+    // PlaySong with its step on to the next entry given (PlaySong's is
+    // EndOfSongCode).
+    bool playSong(const QString& filename, const std::function<void()>& next);
+    // Plays the library's song with that SongID; nothing when there is none.
     void GetSongInfo(qint64 ID);
-    // Starts the next song: repeat, the cue list, the queue (not built yet).
+    // Starts the next song: repeat, the cue list, the queue.
     void EndOfSongCode();
+
+    // The "Open Song" prompt of "Open" > "Media File".
+    void mnuOpenMediaFile_Click();
 
     // Cross-fade preset "Quick".
     void mnuQuickFade_Click();
@@ -63,10 +92,18 @@ public:
     void mnuPanOff_Click();
     // Stop.
     void imgStopOver_Click();
-    // Repeat on when it is off, off when it is on (menu tick and images).
-    void mnuRepeat_Click();
-    // The repeat button while repeat is on: repeat off, its images too.
-    void imgRepeatOver_Click();
+
+    // One try at a file for the order of play, which passes over refused
+    // files itself; gives up (stops, says so once) when as many files in a
+    // row as the queue holds have been refused.
+    PlayOutcome tryPlaySong(const QString& filename);
+
+private:
+    void skipRefusedFiles(const std::function<void()>& next);
+    void giveUp();
+
+    bool skipping_ = false;
+    bool gaveUp_ = false;
 };
 
 } // namespace corvane::player

@@ -3,7 +3,6 @@
 #include "app/ErrorStyle.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
-#include "data/Database.h"
 #include "library/LibraryPart.h"
 #include "platform/Dialogs.h"
 #include "web/AddressBar.h"
@@ -11,12 +10,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListView>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QStringListModel>
 #include <QWebEngineView>
-#include <optional>
 
 namespace corvane::web {
 
@@ -24,33 +20,6 @@ namespace {
 const QString kMusic = QStringLiteral("Music");
 const QString kWeb = QStringLiteral("Web");
 constexpr int kLastSongs = 20;
-
-struct Song {
-    qint64 SongID;
-    QString artist;
-    QString title;
-};
-
-// The first song in the table (by SongID) stored under exactly this path.
-std::optional<Song> songAt(data::Database& db, const QString& path)
-{
-    QSqlQuery& q = db.prepared(
-        QStringLiteral("SELECT SongID, artist, title FROM tblSong WHERE FilePath = ? ORDER BY SongID LIMIT 1"));
-    q.bindValue(0, path);
-    if (!q.exec())
-        throw data::DataError(QStringLiteral("The song table cannot be read."));
-    std::optional<Song> song;
-    if (q.next())
-        song = Song{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
-    q.finish();
-    return song;
-}
-
-void setRows(QListView* list, const QStringList& rows)
-{
-    if (auto* model = qobject_cast<QStringListModel*>(list->model()))
-        model->setStringList(rows);
-}
 } // namespace
 
 History::History(AddressBar& bar, const QList<QWebEngineView*>& Browser) : bar_(bar), browser_(Browser)
@@ -103,33 +72,14 @@ void History::PopulateHistory(const QString& HistType)
         fillAddressList(HistType);
 }
 
+// The newest songs played, newest first, for the library's "[Last 20]".
 void History::showLast20()
 {
-    library::LibraryPart* library = window_.library;
-    if (!library)
+    if (!window_.library)
         return;
-    library->lstMaybe.Clear();
-    library->lstMusicTest.Clear();
-    setRows(library->lists.lstArtists, {QStringLiteral("  [All Artists]")});
-    QStringList tracks;
-    app::skipOnError([&] {
-        const QStringList paths = table().newestTexts(kMusic, kLastSongs);
-        if (!window_.datSong)
-            return;
-        const auto songs = data::Database::open(window_.datSong->DatabaseName());
-        for (const QString& path : paths) {
-            // A song that has left the library shows nothing but still counts.
-            app::skipOnError([&] {
-                if (const std::optional<Song> song = songAt(*songs, path)) {
-                    tracks << song->artist.trimmed() + QStringLiteral(" - ") + song->title.trimmed();
-                    library->lstMaybe.AddItem(QString::number(song->SongID));
-                    library->lstMusicTest.AddItem(song->artist);
-                }
-            });
-        }
-    });
-    setRows(library->lists.lstTracks, tracks);
-    library->NoDuplicateArtists();
+    QStringList newest;
+    app::skipOnError([&] { newest = table().newestTexts(kMusic, kLastSongs); });
+    window_.library->ShowMusicHistory(newest);
 }
 
 void History::fillAddressList(const QString& kind)

@@ -32,7 +32,6 @@ public:
     // What the history reads of the rest of the main window.
     struct Window {
         const data::DataControl* datHistory = nullptr; // its file holds the history
-        const data::DataControl* datSong = nullptr;    // its file holds the songs
         std::function<bool()> Save_History;
         std::function<int()> currentbrowser;
         library::LibraryPart* library = nullptr;

@@ -304,7 +304,14 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"mnuExit", "mnuFullScreen", "mnuHistory", "mnuLogout", "mnuPreferences"}));
+    QStringList built = {"mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+                         // the player's
+                         "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
+                         "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
+                         "mnuQuickFade", "mnuMediumFade", "mnuLongFade", "mnuFadeOff", "mnuPanInstant",
+                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff"};
+    built.sort();
+    EXPECT_EQ(enabled, built);
 }
 
 TEST_F(MainWindowFace, EveryPassWhileStoppedKeepsTheStoppedLookAndNothingElse)

@@ -200,7 +200,7 @@ TEST_F(SettingsLoad, RecordOneSwitchesRepeatOnOrOffAltogether)
         app::frmBrowser& main = window();
         player::PlayerPart& player = main.player();
         if (c.start == On)
-            player.mnuRepeat_Click();
+            player.order.switches.mnuRepeat_Click();
         if (c.start == ImageOnly) { // the hover image of "on" is up, the menu says off
             player.controls.repeat.over->show();
             player.controls.noRepeat.plain->hide();

@@ -32,7 +32,7 @@ protected:
     static void changeState(app::frmBrowser& main, bool saveSettings)
     {
         main.settings().prefs.Save_Settings = saveSettings;
-        main.player().mnuRepeat_Click();
+        main.player().order.switches.mnuRepeat_Click();
         main.menuTree().action("mnuShuffle")->setChecked(true);
         main.web().bar.txtRefresh->setText("45");
         main.menuTree().action("mnuSearchArtist")->setChecked(true);

@@ -441,4 +441,26 @@ TEST(LoadTimer, APassThatKeepsFailingIsRetriedAFewTimesThenLoadingGoesOn)
     }
 }
 
+TEST(LoadTimer, ATickDuringAPassIsNoTick)
+{
+    // The reload lets pending events run; a tick of the timer among them
+    // neither starts a second pass inside the first nor counts.
+    int reloads = 0, finishes = 0;
+    app::LoadTimer* running = nullptr;
+    app::LoadTimer timer({[&] {
+                              ++reloads;
+                              for (int i = 0; i < 10; ++i)
+                                  running->tmrLoad_Timer();
+                          },
+                          [&] { ++finishes; }, [] {}});
+    running = &timer;
+    timer.tmrLoad.start(24 * 3600 * 1000); // never fires here: the test ticks
+    for (int tick = 0; tick < 5; ++tick)
+        timer.tmrLoad_Timer();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(timer.tmrLoad.isActive());
+    EXPECT_EQ(timer.LoadTicks, 0);
+}
+
 } // namespace

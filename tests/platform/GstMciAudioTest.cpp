@@ -18,46 +18,18 @@ struct Levels {
 
 class GstAudio : public test::EngineFixture {
 protected:
-    GstAudio() : EngineFixture([this] { return makeSink(); }) {}
+    GstAudio() : EngineFixture([this] { return sinks.make(); }) {}
 
-    ~GstAudio() override
-    {
-        ask("close all");
-        for (GstElement* sink : sinks)
-            gst_object_unref(sink);
-    }
-
-    GstElement* makeSink()
-    {
-        GstElement* sink = gst_element_factory_make("appsink", nullptr);
-        GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
-        g_object_set(sink, "caps", caps, "sync", TRUE, nullptr);
-        gst_caps_unref(caps);
-        sinks.push_back(GST_ELEMENT(gst_object_ref(sink)));
-        return sink;
-    }
+    ~GstAudio() override { ask("close all"); }
 
     // The levels of what the sink plays during the next `ms` milliseconds.
-    Levels listen(GstElement* sink, int ms)
+    static Levels listen(GstElement* sink, int ms)
     {
-        AudioSamples::drain(sink);
-        AudioSamples::Energy total;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 20 * GST_MSECOND);
-            if (!sample)
-                continue;
-            const AudioSamples::Energy e = AudioSamples::energyOf(sample);
-            gst_sample_unref(sample);
-            total.left += e.left;
-            total.right += e.right;
-            total.frames += e.frames;
-        }
-        return {total.leftLevel(), total.rightLevel()};
+        const AudioSamples::Energy e = AudioSamples::listen(sink, ms).energy;
+        return {e.leftLevel(), e.rightLevel()};
     }
 
-    std::vector<GstElement*> sinks;
+    AudioSamples::Sinks sinks;
 };
 
 // Left and right volumes as set, and each channel's level relative to full
@@ -66,7 +38,7 @@ TEST_F(GstAudio, EachChannelPlaysAtItsOwnVolume)
 {
     ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
     ask("play a");
-    const Levels full = listen(sinks[0], 300);
+    const Levels full = listen(sinks.made[0], 300);
     ASSERT_GT(full.left, 1000);
     EXPECT_NEAR(full.right / full.left, 1.0, 0.02);
 
@@ -79,7 +51,7 @@ TEST_F(GstAudio, EachChannelPlaysAtItsOwnVolume)
         ask("setaudio a left Volume to " + QByteArray::number(c.left));
         ask("setaudio a right Volume to " + QByteArray::number(c.right));
         wait(150);
-        const Levels heard = listen(sinks[0], 300);
+        const Levels heard = listen(sinks.made[0], 300);
         EXPECT_NEAR(heard.left / full.left, c.left / 1000.0, 0.02);
         EXPECT_NEAR(heard.right / full.left, c.right / 1000.0, 0.02);
         if (c.left == 0) {
@@ -95,7 +67,7 @@ TEST_F(GstAudio, EachChannelPlaysAtItsOwnVolume)
 
     ask("setaudio a Volume to 700");
     wait(150);
-    const Levels both = listen(sinks[0], 300);
+    const Levels both = listen(sinks.made[0], 300);
     EXPECT_NEAR(both.left / full.left, 0.7, 0.02);
     EXPECT_NEAR(both.right / full.left, 0.7, 0.02);
     EXPECT_EQ(number("status a right volume"), 700);
@@ -107,9 +79,9 @@ TEST_F(GstAudio, AVolumeChangeIsHeardQuickly)
 {
     ASSERT_EQ(open(media.wav("tone.wav", 8.0)), MciError::None);
     ask("play a");
-    listen(sinks[0], 300);
+    listen(sinks.made[0], 300);
     ask("setaudio a right Volume to 0");
-    const qint64 delay = AudioSamples::untilRightIsSilent(sinks[0], 1000);
+    const qint64 delay = AudioSamples::untilRightIsSilent(sinks.made[0], 1000);
     ASSERT_GE(delay, 0) << "the right channel never went silent";
     EXPECT_LT(delay, 400) << "milliseconds until the change was heard";
 }
@@ -121,11 +93,11 @@ TEST_F(GstAudio, TwoAliasesCrossFade)
     ask("play a");
     ask("setaudio b Volume to 0");
     ask("play b");
-    const Levels before[] = {listen(sinks[0], 200), listen(sinks[1], 200)};
+    const Levels before[] = {listen(sinks.made[0], 200), listen(sinks.made[1], 200)};
     ask("setaudio a Volume to 0");
     ask("setaudio b Volume to 1000");
     wait(150);
-    const Levels after[] = {listen(sinks[0], 200), listen(sinks[1], 200)};
+    const Levels after[] = {listen(sinks.made[0], 200), listen(sinks.made[1], 200)};
     EXPECT_GT(before[0].left, 1000);
     EXPECT_LT(before[1].left, 1.0);
     EXPECT_LT(after[0].left, 1.0);

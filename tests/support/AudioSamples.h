@@ -3,12 +3,23 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 #include <cmath>
+#include <vector>
 #include <gst/app/gstappsink.h>
 
 namespace corvane::test {
 
 // Reading what an appsink with 16-bit interleaved stereo caps has played.
 namespace AudioSamples {
+
+// An appsink that takes 16-bit interleaved stereo and plays in real time.
+inline GstElement* stereoSink()
+{
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    GstCaps* caps = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
+    g_object_set(sink, "caps", caps, "sync", TRUE, nullptr);
+    gst_caps_unref(caps);
+    return sink;
+}
 
 // Sums of squares per channel, and how many sample frames went into them.
 struct Energy {
@@ -35,11 +46,65 @@ inline Energy energyOf(GstSample* sample)
     return e;
 }
 
+// Makes the sound sinks of an engine (stereoSink, one per device opened)
+// and keeps them to listen to.
+class Sinks {
+public:
+    Sinks() = default;
+    Sinks(const Sinks&) = delete;
+    Sinks& operator=(const Sinks&) = delete;
+    ~Sinks()
+    {
+        for (GstElement* sink : made)
+            gst_object_unref(sink);
+    }
+    GstElement* make()
+    {
+        GstElement* sink = stereoSink();
+        made.push_back(GST_ELEMENT(gst_object_ref(sink)));
+        return sink;
+    }
+    std::vector<GstElement*> made;
+};
+
 // Throws away what the sink has played so far.
 inline void drain(GstElement* sink)
 {
     while (GstSample* s = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0))
         gst_sample_unref(s);
+}
+
+// What the sink played during `ms` milliseconds from now: the energy of
+// each channel, and how far the song's own time moved meanwhile.
+struct Heard {
+    Energy energy;
+    double songSeconds = 0;
+};
+inline Heard listen(GstElement* sink, int ms)
+{
+    drain(sink);
+    Heard heard;
+    GstClockTime first = GST_CLOCK_TIME_NONE, last = GST_CLOCK_TIME_NONE;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 20 * GST_MSECOND);
+        if (!sample)
+            continue;
+        const Energy e = energyOf(sample);
+        const GstClockTime at = gst_segment_to_stream_time(gst_sample_get_segment(sample), GST_FORMAT_TIME,
+                                                           GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
+        gst_sample_unref(sample);
+        heard.energy.left += e.left;
+        heard.energy.right += e.right;
+        heard.energy.frames += e.frames;
+        if (first == GST_CLOCK_TIME_NONE)
+            first = at;
+        last = at;
+    }
+    if (first != GST_CLOCK_TIME_NONE && last != GST_CLOCK_TIME_NONE && last >= first)
+        heard.songSeconds = double(last - first) / GST_SECOND;
+    return heard;
 }
 
 // Milliseconds until the sink plays a sample whose right channel is silent;

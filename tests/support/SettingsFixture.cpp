@@ -59,8 +59,7 @@ QStringList SettingsFixture::modes(app::frmBrowser& main)
 
 bool SettingsFixture::repeatOn(app::frmBrowser& main)
 {
-    const player::PlayerControls& c = main.player().controls;
-    return !c.repeat.plain->isHidden() || !c.repeat.over->isHidden();
+    return main.player().order.switches.repeatOn();
 }
 
 } // namespace corvane::test

@@ -6,6 +6,7 @@
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
 #include "library/LibraryPart.h"
+#include "library/ListModels.h"
 #include "support/SettingsFixture.h"
 #include "web/WebPart.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QWebEngineView>
 
 using namespace corvane;
@@ -43,11 +43,6 @@ protected:
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
         return items;
-    }
-
-    static QStringList rowsOf(QListView* list)
-    {
-        return qobject_cast<QStringListModel*>(list->model())->stringList();
     }
 
     static void addSong(const QString& mediaFile, qint64 id, const QString& path, const QString& artist,
@@ -195,10 +190,10 @@ TEST_F(History, Last20ListsTheNewestSongsNewestFirst)
         artists << QString(" Artist %1 ").arg(i);
     }
     library::LibraryPart& library = main.library();
-    EXPECT_EQ(rowsOf(library.lists.lstTracks), tracks);
+    EXPECT_EQ(library::listItems(library.lists.lstTracks), tracks);
     EXPECT_EQ(library.lstMaybe.items, ids);
-    EXPECT_EQ(library.lstMusicTest.items, artists);
-    EXPECT_EQ(rowsOf(library.lists.lstArtists).value(0), "  [All Artists]");
+    EXPECT_EQ(library.lstMusicTest, artists);
+    EXPECT_EQ(library::listItems(library.lists.lstArtists).value(0), "  [All Artists]");
 }
 
 TEST_F(History, DeletingKeepsTheSettingsRows)

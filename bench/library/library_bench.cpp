@@ -1,0 +1,223 @@
+// The music page's lists on a generated library: 100,000 songs by 5,000
+// artists (names equal but for case among them), play counts with many
+// ties, 60 playlists of 200 tracks. Each figure includes the events that
+// follow it (the views laying out and painting their rows).
+//   BM_LibraryLoad_100k     the first load from the file: every list filled
+//   BM_Command1_100k        the reload of every list after a play was counted
+//   BM_LibraryClick_100k    a click on "[Top 20]", a playlist or an artist
+//   BM_DoubleClickToPlaying a double-click to the player's GetSongInfo (the
+//                           playback behind it is measured by its own figure)
+#include "data/Schema.h"
+#include "library/LibraryPart.h"
+#include "library/LibraryStore.h"
+#include "library/ListModels.h"
+#include "player/PlayerPart.h"
+#include "support/MusicPageParts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kSongs = 100000;
+constexpr int kArtists = 5000;
+constexpr int kPlayLists = 60;
+constexpr int kPlayListLength = 200;
+
+QString artistOf(int id)
+{
+    const int n = id % kArtists;
+    const QString name = QStringLiteral("Artist %1").arg(n);
+    return n % 10 == 3 && id % 2 ? name.toLower() : name; // some names equal but for case
+}
+
+// Writes the library into a fresh program folder, one transaction.
+class GeneratedLibrary {
+public:
+    GeneratedLibrary()
+    {
+        data::createMissingDatabaseFiles(dir.path());
+        qputenv("CORVANE_HOME", QFile::encodeName(dir.path()));
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(dir.filePath(data::kMediaFile)).constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* song = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO tblSong VALUES (?, ?, ?, ?, ?)", -1, &song, nullptr);
+        for (int id = 1; id <= kSongs; ++id) {
+            const QByteArray artist = artistOf(id).toUtf8();
+            const QByteArray title = QStringLiteral("Title %1").arg(id).toUtf8();
+            const QByteArray path = "/home/user/Music/" + artist + "/" + artist + " - " + title + ".mp3";
+            sqlite3_bind_int64(song, 1, id);
+            sqlite3_bind_text(song, 2, path.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(song, 3, artist.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(song, 4, title.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(song, 5, id % 37 == 0 ? 0 : (id * 7919) % 50); // many ties
+            sqlite3_step(song);
+            sqlite3_reset(song);
+        }
+        sqlite3_finalize(song);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO tblPlayList VALUES (?, ?, ?, ?, ?)", -1, &row, nullptr);
+        qint64 key = 0;
+        for (int list = 1; list <= kPlayLists; ++list) {
+            const QByteArray name = QStringLiteral("List %1").arg(list).toUtf8();
+            for (int entry = 0; entry <= kPlayListLength; ++entry) {
+                const int id = (list * 7717 + entry * 131) % kSongs + 1;
+                sqlite3_bind_int64(row, 1, ++key);
+                sqlite3_bind_text(row, 2, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(row, 3, entry == 0 ? 0 : id);
+                const QByteArray artist = artistOf(id).toUtf8();
+                sqlite3_bind_text(row, 4, artist.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(row, 5, "Title", -1, SQLITE_STATIC);
+                sqlite3_step(row);
+                sqlite3_reset(row);
+            }
+        }
+        sqlite3_finalize(row);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    QTemporaryDir dir;
+};
+
+// The music page on the screen (offscreen), without the rest of the window.
+class MusicPage : public test::MusicPageParts {
+public:
+    MusicPage()
+    {
+        static GeneratedLibrary library100k;
+        surface.resize(1024, 740);
+        fraMusicTab->setGeometry(200, 96, 800, 560);
+        library.lists.lstPlayLists->setGeometry(8, 8, 250, 200);
+        library.lists.lstArtists->setGeometry(266, 8, 250, 200);
+        library.lists.lstTracks->setGeometry(8, 225, 508, 200);
+        fraControls->setGeometry(8, 440, 780, 110);
+        player.progress.tmrPlay.stop();
+        surface.show();
+        QCoreApplication::processEvents();
+    }
+
+    void click(QListView* list, int row)
+    {
+        library::setListIndex(list, row);
+        if (list == library.lists.lstPlayLists)
+            library.lstPlayLists_Click();
+        else
+            library.lstArtists_Click();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_LibraryLoad_100k(benchmark::State& state)
+{
+    MusicPage page;
+    for (auto _ : state) {
+        state.PauseTiming(); // as at the program's start: nothing read yet
+        page.library.closeStore();
+        library::setListItems(page.library.lists.lstTracks, {});
+        page.library.lstMaybe.Clear();
+        state.ResumeTiming();
+        page.library.Command1();
+        QCoreApplication::processEvents();
+    }
+    if (library::listItems(page.library.lists.lstTracks).size() != kSongs)
+        state.SkipWithError("the tracks are not all listed");
+}
+BENCHMARK(BM_LibraryLoad_100k)->Unit(benchmark::kMillisecond);
+
+void BM_Command1_100k(benchmark::State& state)
+{
+    MusicPage page;
+    page.library.Command1();
+    library::LibraryStore& store = page.library.store();
+    int song = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.AddPlayCount(store.songs()[(song++ * 7919) % kSongs].FilePath);
+        state.ResumeTiming();
+        page.library.Command1();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Command1_100k)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryClick_100k(benchmark::State& state)
+{
+    MusicPage page;
+    page.library.Command1();
+    library::MusicLists& lists = page.library.lists;
+    const QStringList views = library::listItems(lists.lstPlayLists);
+    const int top20 = int(views.indexOf("  [Top 20]"));
+    double spent[3] = {};
+    int clicks[3] = {};
+    int n = 0;
+    for (auto _ : state) {
+        const int kind = n % 3;
+        QElapsedTimer clock;
+        clock.start();
+        if (kind == 0)
+            page.click(lists.lstPlayLists, top20);
+        else if (kind == 1)
+            page.click(lists.lstPlayLists, 3 + (n / 3) % kPlayLists);
+        else
+            page.click(lists.lstArtists, 1 + (n / 3) % (int(library::listItems(lists.lstArtists).size()) - 1));
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        spent[kind] += seconds;
+        ++clicks[kind];
+        ++n;
+    }
+    const char* names[] = {"top20_ms", "playlist_ms", "artist_ms"};
+    for (int k = 0; k < 3; ++k)
+        if (clicks[k])
+            state.counters[names[k]] = 1000 * spent[k] / clicks[k];
+}
+BENCHMARK(BM_LibraryClick_100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DoubleClickToPlaying(benchmark::State& state)
+{
+    MusicPage page;
+    page.library.Command1();
+    QElapsedTimer clock;
+    double reached = 0;
+    page.player.order.GetSongInfo = [&](qint64 id) {
+        page.player.GetSongInfo(id);
+        reached = clock.nsecsElapsed() / 1e9;
+        return player::PlayOutcome::Played;
+    };
+    int n = 0;
+    for (auto _ : state) {
+        page.ListMaybeChanged = true; // a new view: the queue is taken again
+        library::setListIndex(page.library.lists.lstTracks, (n++ * 7919) % kSongs);
+        reached = 0;
+        clock.start();
+        page.library.lstTracks_DblClick();
+        if (reached == 0) {
+            state.SkipWithError("nothing was played");
+            break;
+        }
+        state.SetIterationTime(reached);
+    }
+}
+BENCHMARK(BM_DoubleClickToPlaying)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "library/HiddenList.h"
+
+class QListWidget;
+
+namespace corvane::library {
+
+// The cue list: what plays next, ahead of the play queue. The visible list
+// shows each entry's text; the hidden one holds its track reference at the
+// same index. The flags say how the player takes the head at the end of a
+// song: CueHeadIsPath (entry 0 is a file path) before CuePending (play the
+// cue list); neither: the cue list is left alone.
+struct CueList {
+    QListWidget* lstCuedSongs = nullptr;
+    HiddenList lstCuedSongsPath;
+    bool CuePending = false;
+    bool CueHeadIsPath = false;
+
+    int ListCount() const { return lstCuedSongsPath.ListCount(); }
+    // Removes the entry at `index` from both lists.
+    void RemoveEntry(int index);
+};
+
+} // namespace corvane::library

@@ -1,0 +1,55 @@
+// Command1: the reload of every library list after a change.
+#include "library/LibraryPart.h"
+
+#include "library/LibraryStore.h"
+#include "player/PlayerPart.h"
+
+#include <QCoreApplication>
+
+namespace corvane::library {
+
+void LibraryPart::Command1()
+{
+    rebuild(true, [this] { reloadSteps(); });
+}
+
+// Any error ends the reload; the steps after it do not run.
+void LibraryPart::reloadSteps()
+{
+    const auto loading = [this](const QString& caption) {
+        if (window.showLoading)
+            window.showLoading(caption);
+        QCoreApplication::processEvents();
+    };
+    try {
+        loading(QStringLiteral("Media Library"));
+        store().refresh();
+        DisplayPlayLists();
+        DisplayArtists(QString());
+        DisplayTracks(QString(), QString());
+        loading(QStringLiteral("Favourites"));
+        runHook(window.LoadFavs);
+        QCoreApplication::processEvents();
+        addOpenWithFiles();
+        runHook(window.cmdAssociate);
+    } catch (const std::exception&) {
+    }
+}
+
+// The files handed over on the command line join the library. A file the
+// library holds already is left as it is: a reload counts no play.
+void LibraryPart::addOpenWithFiles()
+{
+    const HiddenList& handedOver = player_.order.openWith.lstOpenWith;
+    if (handedOver.ListCount() == 0)
+        return;
+    if (window.showLoading)
+        window.showLoading(QStringLiteral("Initial tracks"));
+    QCoreApplication::processEvents();
+    const QStringList files = handedOver.items;
+    for (const QString& file : files)
+        if (AddMediaFromCommand && !store().songByPath(file))
+            AddMediaFromCommand(file);
+}
+
+} // namespace corvane::library

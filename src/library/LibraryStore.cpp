@@ -1,0 +1,398 @@
+#include "library/LibraryStore.h"
+
+#include "data/DataError.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "library/ListOrder.h"
+#include "library/TrackRef.h"
+
+#include <QSqlError>
+#include <QSet>
+#include <QSqlQuery>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace corvane::library {
+
+namespace {
+
+QString columnText(sqlite3_stmt* stmt, int i)
+{
+    if (sqlite3_column_type(stmt, i) == SQLITE_NULL)
+        return QString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+}
+
+// Runs a whole-table read, one call of `row` per result row.
+template <class Row>
+void readRows(sqlite3* handle, const char* sql, Row row)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        row(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+// The rows a lookup lists under this key, in its order.
+template <class Row>
+std::vector<const Row*> rowsOf(const QHash<QString, std::vector<qsizetype>>& lookup, const QString& key,
+                               const std::vector<Row>& rows)
+{
+    std::vector<const Row*> out;
+    const auto it = lookup.constFind(key);
+    if (it != lookup.cend())
+        for (const qsizetype i : *it)
+            out.push_back(&rows[std::size_t(i)]);
+    return out;
+}
+
+void run(QSqlQuery& query, std::initializer_list<QVariant> values)
+{
+    int i = 0;
+    for (const QVariant& value : values)
+        query.bindValue(i++, value);
+    if (!query.exec())
+        throw data::DataError(query.lastError().text());
+    query.finish();
+}
+
+} // namespace
+
+LibraryStore::LibraryStore(const QString& mediaFile) : db_(data::Database::open(mediaFile))
+{
+    // Files made before the lookups were indexed get their indexes now; an
+    // index changes no row, and a file that cannot take one works without.
+    for (const data::TableDef& table : data::tables())
+        if (table.file == data::kMediaFile)
+            for (const QString& sql : table.indexSql)
+                try {
+                    db_->exec(sql);
+                } catch (const data::DataError&) {
+                }
+}
+
+LibraryStore::~LibraryStore() = default;
+
+LibraryStore::Seen LibraryStore::counters() const
+{
+    sqlite3* handle = db_->handle();
+    Seen seen;
+    readRows(handle, "PRAGMA data_version", [&](sqlite3_stmt* stmt) { seen.dataVersion = sqlite3_column_int64(stmt, 0); });
+    seen.totalChanges = sqlite3_total_changes64(handle);
+    return seen;
+}
+
+bool LibraryStore::refresh()
+{
+    if (loaded_ && counters() == seen_)
+        return false;
+    load();
+    return true;
+}
+
+void LibraryStore::load()
+{
+    const Seen before = counters();
+    readSongs();
+    readPlayLists();
+    loaded_ = true;
+    seen_ = before;
+}
+
+void LibraryStore::readSongs()
+{
+    qint64 count = 0;
+    readRows(db_->handle(), "SELECT count(*) FROM tblSong", [&](sqlite3_stmt* stmt) { count = sqlite3_column_int64(stmt, 0); });
+    auto songs = std::make_shared<std::vector<Song>>();
+    songs->reserve(std::size_t(std::max<qint64>(count, 0)));
+    artists_.clear();
+    artistOf_.clear();
+    readRows(db_->handle(), "SELECT SongID, FilePath, artist, title, PlayCount FROM tblSong ORDER BY SongID",
+             [&](sqlite3_stmt* stmt) {
+                 Song song;
+                 song.SongID = sqlite3_column_int64(stmt, 0);
+                 song.FilePath = columnText(stmt, 1);
+                 song.artistIndex = internArtist(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
+                                                 sqlite3_column_bytes(stmt, 2));
+                 song.artist = artists_.at(song.artistIndex);
+                 song.title = columnText(stmt, 3);
+                 song.PlayCount = sqlite3_column_int64(stmt, 4);
+                 songs->push_back(std::move(song));
+             });
+    songs_ = std::move(songs);
+    reindexSongs();
+}
+
+void LibraryStore::readPlayLists()
+{
+    std::vector<PlayListRow> rows;
+    readRows(db_->handle(), "SELECT PlayListID, Name, SongID, artist, title FROM tblPlayList ORDER BY PlayListID",
+             [&](sqlite3_stmt* stmt) {
+                 rows.push_back({sqlite3_column_int64(stmt, 0), columnText(stmt, 1), sqlite3_column_int64(stmt, 2),
+                                 columnText(stmt, 3), columnText(stmt, 4)});
+             });
+    playLists_ = std::move(rows);
+    playListsChanged();
+}
+
+int LibraryStore::internArtist(const char* utf8, int size)
+{
+    if (!utf8)
+        utf8 = "";
+    const auto found = artistOf_.constFind(QByteArray::fromRawData(utf8, size));
+    if (found != artistOf_.cend())
+        return *found;
+    const int index = int(artists_.size());
+    artists_.append(QString::fromUtf8(utf8, size));
+    artistOf_.insert(QByteArray(utf8, size), index);
+    return index;
+}
+
+std::vector<Song>& LibraryStore::changeSongs()
+{
+    if (songs_.use_count() > 1)
+        songs_ = std::make_shared<std::vector<Song>>(*songs_);
+    return *songs_;
+}
+
+void LibraryStore::indexSong(qsizetype i)
+{
+    const Song& song = (*songs_)[std::size_t(i)];
+    byId_.insert(song.SongID, i);
+    if (!byPath_.contains(song.FilePath)) // rows come by SongID: the first one stays
+        byPath_.insert(song.FilePath, i);
+}
+
+void LibraryStore::reindexSongs()
+{
+    byId_.clear();
+    byPath_.clear();
+    byId_.reserve(qsizetype(songs_->size()));
+    byPath_.reserve(qsizetype(songs_->size()));
+    for (qsizetype i = 0; i < qsizetype(songs_->size()); ++i)
+        indexSong(i);
+    songViewsReady_ = false;
+}
+
+void LibraryStore::playListsChanged()
+{
+    playListViewsReady_ = false;
+}
+
+const Song* LibraryStore::song(qint64 SongID) const
+{
+    const auto it = byId_.constFind(SongID);
+    return it == byId_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
+}
+
+const Song* LibraryStore::songByPath(const QString& FilePath) const
+{
+    const auto it = byPath_.constFind(FilePath);
+    return it == byPath_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
+}
+
+void LibraryStore::makeSongViews()
+{
+    if (songViewsReady_)
+        return;
+    const std::vector<Song>& songs = *songs_;
+    songRefs_.clear();
+    songRefs_.reserve(qsizetype(songs.size()));
+    std::vector<std::vector<qsizetype>> ofArtist(std::size_t(artists_.size()));
+    for (std::size_t i = 0; i < songs.size(); ++i) {
+        songRefs_.append(QString::number(songs[i].SongID));
+        ofArtist[std::size_t(songs[i].artistIndex)].push_back(qsizetype(i));
+    }
+    // Artist texts that differ only in blanks round them share one filter.
+    byArtist_.clear();
+    QStringList used;
+    for (std::size_t a = 0; a < ofArtist.size(); ++a) {
+        if (ofArtist[a].empty())
+            continue;
+        used.append(artists_.at(qsizetype(a)));
+        std::vector<qsizetype>& ofKey = byArtist_[trimBlanks(artists_.at(qsizetype(a)))];
+        const bool merge = !ofKey.empty();
+        ofKey.insert(ofKey.end(), ofArtist[a].begin(), ofArtist[a].end());
+        if (merge)
+            std::sort(ofKey.begin(), ofKey.end());
+    }
+    sortedArtists_ = sortedDistinct(used);
+    songViewsReady_ = true;
+}
+
+const QStringList& LibraryStore::allTrackRefs()
+{
+    makeSongViews();
+    return songRefs_;
+}
+
+const QStringList& LibraryStore::allArtists()
+{
+    makeSongViews();
+    return sortedArtists_;
+}
+
+std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtist)
+{
+    makeSongViews();
+    return rowsOf(byArtist_, trimmedArtist, *songs_);
+}
+
+void LibraryStore::makePlayListViews()
+{
+    if (playListViewsReady_)
+        return;
+    constexpr qsizetype kMostNames = 99;
+    playListNames_.clear();
+    byPlayList_.clear();
+    QSet<QString> taken;
+    bool full = false;
+    for (qsizetype i = 0; i < qsizetype(playLists_.size()); ++i) {
+        const PlayListRow& row = playLists_[i];
+        if (row.SongID != 0)
+            byPlayList_[trimBlanks(row.Name)].push_back(i);
+        if (full || trimBlanks(row.Name).isEmpty() || taken.contains(row.Name))
+            continue;
+        if (playListNames_.size() == kMostNames) {
+            full = true; // a 100th distinct name ends the list
+            continue;
+        }
+        taken.insert(row.Name);
+        playListNames_.append(row.Name);
+    }
+    playListViewsReady_ = true;
+}
+
+const QStringList& LibraryStore::playListNames()
+{
+    makePlayListViews();
+    return playListNames_;
+}
+
+std::vector<const PlayListRow*> LibraryStore::playListEntries(const QString& trimmedName)
+{
+    makePlayListViews();
+    return rowsOf(byPlayList_, trimmedName, playLists_);
+}
+
+template <class Write>
+void LibraryStore::write(Write&& statement)
+{
+    {
+        data::Transaction transaction(*db_);
+        statement();
+        transaction.commit();
+    }
+    seen_ = counters();
+}
+
+qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)
+{
+    refresh();
+    const qint64 SongID = songs_->empty() ? 1 : songs_->back().SongID + 1;
+    write([&] {
+        run(db_->prepared(QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)")),
+            {SongID, FilePath, artist, title});
+    });
+    Song song;
+    song.SongID = SongID;
+    song.FilePath = FilePath;
+    const QByteArray artist8 = artist.toUtf8();
+    song.artistIndex = internArtist(artist8.constData(), int(artist8.size()));
+    song.artist = artists_.at(song.artistIndex);
+    song.title = title;
+    changeSongs().push_back(std::move(song));
+    indexSong(qsizetype(songs_->size()) - 1);
+    songViewsReady_ = false;
+    return SongID;
+}
+
+void LibraryStore::DeleteSong(qint64 SongID)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblSong WHERE SongID = ?")), {SongID}); });
+    const auto it = byId_.constFind(SongID);
+    if (it == byId_.cend())
+        return;
+    std::vector<Song>& songs = changeSongs();
+    songs.erase(songs.begin() + *it);
+    reindexSongs();
+}
+
+void LibraryStore::AddPlayCount(const QString& FilePath)
+{
+    refresh();
+    const auto it = byPath_.constFind(FilePath);
+    if (it == byPath_.cend())
+        return;
+    const qsizetype i = *it;
+    write([&] {
+        run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = PlayCount + 1 WHERE SongID = ?")),
+            {(*songs_)[std::size_t(i)].SongID});
+    });
+    ++(*songs_)[std::size_t(i)].PlayCount; // the lists show no counts: they stay
+}
+
+void LibraryStore::SetPlayCount(qint64 SongID, qint64 PlayCount)
+{
+    refresh();
+    write([&] {
+        run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = ? WHERE SongID = ?")), {PlayCount, SongID});
+    });
+    const auto it = byId_.constFind(SongID);
+    if (it != byId_.cend())
+        (*songs_)[std::size_t(*it)].PlayCount = PlayCount;
+}
+
+qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
+{
+    refresh();
+    PlayListRow stored = row;
+    write([&] {
+        stored.PlayListID = playLists_.empty() ? 1 : playLists_.back().PlayListID + 1;
+        if (header) // the header row writes only its key and name
+            run(db_->prepared(QStringLiteral("INSERT INTO tblPlayList (PlayListID, Name) VALUES (?, ?)")),
+                {stored.PlayListID, stored.Name});
+        else
+            run(db_->prepared(QStringLiteral(
+                    "INSERT INTO tblPlayList (PlayListID, Name, SongID, artist, title) VALUES (?, ?, ?, ?, ?)")),
+                {stored.PlayListID, stored.Name, stored.SongID, stored.artist, stored.title});
+    });
+    playLists_.push_back(stored);
+    playListsChanged();
+    return stored.PlayListID;
+}
+
+qint64 LibraryStore::AddPlayListHeader(const QString& Name)
+{
+    return insertPlayListRow({0, Name, 0, QString(), QString()}, true);
+}
+
+qint64 LibraryStore::AddPlayListEntry(const QString& Name, qint64 SongID, const QString& artist, const QString& title)
+{
+    return insertPlayListRow({0, Name, SongID, artist, title}, false);
+}
+
+void LibraryStore::DeletePlayListRow(qint64 PlayListID)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE PlayListID = ?")), {PlayListID}); });
+    std::erase_if(playLists_, [&](const PlayListRow& row) { return row.PlayListID == PlayListID; });
+    playListsChanged();
+}
+
+void LibraryStore::DeletePlayList(const QString& Name)
+{
+    refresh();
+    write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE Name = ?")), {Name}); });
+    std::erase_if(playLists_, [&](const PlayListRow& row) { return row.Name == Name; });
+    playListsChanged();
+}
+
+} // namespace corvane::library

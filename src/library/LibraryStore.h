@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace corvane::data {
+class Database;
+}
+
+namespace corvane::library {
+
+// A tblSong row. Songs of one artist text share one copy of it.
+struct Song {
+    qint64 SongID = 0;
+    QString FilePath;
+    QString artist;
+    QString title;
+    qint64 PlayCount = 0; // an empty count reads as 0
+    int artistIndex = 0;  // the artist's place among the store's distinct artists
+};
+
+// A tblPlayList row: a playlist's header (SongID 0) or one of its entries.
+struct PlayListRow {
+    qint64 PlayListID = 0;
+    QString Name;
+    qint64 SongID = 0;
+    QString artist;
+    QString title;
+};
+
+// The media library's tables tblSong and tblPlayList, read once and kept in
+// memory in key order. Every write to them goes through here: one prepared
+// statement each, in a transaction, and the rows in memory follow after the
+// commit. When anything else has written the file since (another program,
+// or another statement on the shared connection), the next refresh() reads
+// both tables again.
+class LibraryStore {
+public:
+    // Opens the media file through the program's shared connection and adds
+    // the lookup indexes an older file lacks (no row changes).
+    explicit LibraryStore(const QString& mediaFile);
+    ~LibraryStore();
+    LibraryStore(const LibraryStore&) = delete;
+    LibraryStore& operator=(const LibraryStore&) = delete;
+
+    // Reads both tables if they have not been read yet or were written by
+    // anything else since; true when it read them.
+    bool refresh();
+
+    const std::vector<Song>& songs() const { return *songs_; }
+    // The songs as they are now, for a list that shows them: later writes
+    // leave this copy as it is (but for play counts).
+    std::shared_ptr<const std::vector<Song>> songTable() const { return songs_; }
+    const std::vector<PlayListRow>& playListRows() const { return playLists_; }
+    const Song* song(qint64 SongID) const;
+    // The song with the lowest SongID whose FilePath is exactly this path:
+    // the first match of a walk in table order.
+    const Song* songByPath(const QString& FilePath) const;
+
+    // What the whole-library views show, kept until the songs change: each
+    // song's TrackRef (its SongID as text) in table order, and the distinct
+    // artists in list order.
+    const QStringList& allTrackRefs();
+    const QStringList& allArtists();
+    // The songs whose trimmed artist is exactly this text, in table order.
+    std::vector<const Song*> songsOfArtist(const QString& trimmedArtist);
+    // The distinct playlist names (exact, not blank) in table order, ended
+    // at the 100th distinct name: at most 99.
+    const QStringList& playListNames();
+    // The entry rows (SongID not 0) of the playlists whose trimmed name is
+    // this text, in table order.
+    std::vector<const PlayListRow*> playListEntries(const QString& trimmedName);
+
+    // Writes. Each raises data::DataError when it fails; nothing changes then.
+    qint64 AddSong(const QString& FilePath, const QString& artist, const QString& title); // the new SongID
+    void DeleteSong(qint64 SongID);
+    // The first song with this path plays once more (PlayCount + 1).
+    void AddPlayCount(const QString& FilePath);
+    void SetPlayCount(qint64 SongID, qint64 PlayCount);
+    qint64 AddPlayListHeader(const QString& Name); // the new PlayListID
+    qint64 AddPlayListEntry(const QString& Name, qint64 SongID, const QString& artist, const QString& title);
+    void DeletePlayListRow(qint64 PlayListID);
+    // Every row of the playlist whose Name is exactly this text.
+    void DeletePlayList(const QString& Name);
+
+private:
+    struct Seen {
+        qint64 dataVersion = -1;
+        qint64 totalChanges = -1;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen counters() const;
+    void load();
+    void readSongs();
+    void readPlayLists();
+    // The artist's index; a text not met before gets the next one.
+    int internArtist(const char* utf8, int size);
+    void indexSong(qsizetype i);
+    void reindexSongs();
+    // Runs one write in a transaction and takes the counters after it as
+    // this store's own. Each write first refreshes: keys and rows depend on
+    // what the file holds now.
+    template <class Write>
+    void write(Write&& statement);
+    qint64 insertPlayListRow(const PlayListRow& row, bool header);
+
+    std::shared_ptr<data::Database> db_;
+    bool loaded_ = false;
+    Seen seen_;
+
+    // The songs in SongID order; shared with the lists that show them, and
+    // copied before a row is added or removed while it is.
+    std::shared_ptr<std::vector<Song>> songs_ = std::make_shared<std::vector<Song>>();
+    std::vector<Song>& changeSongs();
+    QHash<qint64, qsizetype> byId_;
+    QHash<QString, qsizetype> byPath_;
+    QStringList artists_;            // distinct artist texts, as first met
+    QHash<QByteArray, int> artistOf_; // artist text (UTF-8) -> index
+    std::vector<PlayListRow> playLists_; // PlayListID order
+
+    // Derived lists, made again after the rows they come from change.
+    bool songViewsReady_ = false;
+    QStringList songRefs_;
+    QStringList sortedArtists_;
+    QHash<QString, std::vector<qsizetype>> byArtist_; // trimmed artist -> songs
+    bool playListViewsReady_ = false;
+    QStringList playListNames_;
+    QHash<QString, std::vector<qsizetype>> byPlayList_;
+    void makeSongViews();
+    void makePlayListViews();
+    void playListsChanged();
+};
+
+} // namespace corvane::library

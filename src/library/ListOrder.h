@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace corvane::library {
+
+struct Song;
+
+// The order of the library's sorted lists: text order without regard to
+// case; texts equal but for case come in exact text order, so the order is
+// total and each exact text has one place.
+bool listLess(const QString& a, const QString& b);
+
+// The entries of a sorted list holding `fixed` and every distinct text of
+// `texts` once (compared exactly); the empty text is never taken.
+QStringList sortedDistinct(const QStringList& texts, const QStringList& fixed = {});
+
+// The songs of the "[Top 20]" view, most played first: songs played at
+// least once, ranked by the text key "count as 00000, nine blanks, SongID"
+// from the highest, so equal counts come in descending text order of the
+// SongID ("9" before "11" before "10" before "1") and a count of six or
+// more digits ranks as text among five-digit ones.
+std::vector<const Song*> topPlayed(const std::vector<Song>& songs, std::size_t count = 20);
+
+// Compares two top-20 keys (count, SongID) as their texts compare:
+// negative, 0 or positive.
+int compareTopKeys(qint64 countA, qint64 idA, qint64 countB, qint64 idB);
+
+} // namespace corvane::library

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "library/HiddenList.h"
+
+#include <QTimer>
+
+namespace corvane::player {
+
+class PlayOrder;
+
+// The timer that plays the first media file handed over on the command
+// line: started by the hand-over, it plays entry 0 of lstOpenWith at its
+// 10th tick (about a second later), takes that file off the cue list (the
+// others handed over stay cued), empties lstOpenWith and stops.
+class OpenWithTimer {
+public:
+    explicit OpenWithTimer(PlayOrder& order);
+
+    // 100 ms; stopped until a hand-over starts it.
+    QTimer tmrOpenWith;
+    int OpenWithTicks = 0;
+    // The media files handed over, in order.
+    library::HiddenList lstOpenWith;
+
+    void tmrOpenWith_Timer();
+
+private:
+    void playFirst();
+
+    PlayOrder& order_;
+};
+
+} // namespace corvane::player

@@ -1,0 +1,124 @@
+#include "player/PlayOrder.h"
+
+#include "app/Useful.h"
+#include "library/TrackRef.h"
+
+namespace corvane::player {
+
+namespace {
+const QChar kQuote = QLatin1Char('"'); // lblQuote
+} // namespace
+
+PlayOrder::PlayOrder(library::HiddenList& lstNowPlaying, PlayerControls& controls)
+    : switches(controls), openWith(*this), lstNowPlaying_(lstNowPlaying)
+{
+}
+
+PlayOutcome PlayOrder::play(const QString& filename) const
+{
+    return PlaySong ? PlaySong(filename) : PlayOutcome::Played;
+}
+
+QString PlayOrder::pathOf(const QString& trackRef) const
+{
+    if (!library::isSongId(trackRef))
+        return trackRef;
+    return GetSongPath ? GetSongPath(library::songIdOf(trackRef)) : QString();
+}
+
+void PlayOrder::EndOfSongCode()
+{
+    if (RememberVideo)
+        RememberVideo();
+    // Every refusal consumes a cue entry or moves through the queue, so this
+    // many tries reach every entry; a player that never gives up still ends.
+    int tries = lstNowPlaying_.ListCount() + (cue ? cue->ListCount() : 0) + 1;
+    QString filename;
+    while (tries-- > 0 && chooseNext(filename))
+        if (play(filename) != PlayOutcome::Refused)
+            return;
+}
+
+PlayOutcome PlayOrder::PlayFile(const QString& filename)
+{
+    const PlayOutcome outcome = play(filename);
+    if (outcome == PlayOutcome::Refused)
+        EndOfSongCode();
+    return outcome;
+}
+
+PlayOutcome PlayOrder::PlayChosen(const QString& trackRef)
+{
+    if (!library::isSongId(trackRef))
+        return PlayFile(trackRef);
+    const PlayOutcome outcome = GetSongInfo ? GetSongInfo(library::songIdOf(trackRef)) : PlayOutcome::Played;
+    if (outcome == PlayOutcome::Refused)
+        EndOfSongCode();
+    return outcome;
+}
+
+bool PlayOrder::chooseNext(QString& filename)
+{
+    if (switches.repeatOn()) {
+        filename = FileNowPlaying ? FileNowPlaying() : QString();
+        return true;
+    }
+    if (cue && cue->CueHeadIsPath)
+        return takeCuedPath(filename);
+    if (cue && cue->CuePending)
+        return takeCuedEntry(filename);
+    return takeQueueEntry(filename);
+}
+
+// The head of the cue list is a file path: it plays without its quotes, and
+// the flags then follow the new head.
+bool PlayOrder::takeCuedPath(QString& filename)
+{
+    library::CueList& c = *cue;
+    if (c.ListCount() == 0) {
+        c.CueHeadIsPath = c.CuePending = false;
+        return takeQueueEntry(filename);
+    }
+    c.lstCuedSongsPath.ListIndex = 0;
+    filename = c.lstCuedSongsPath.Text();
+    filename.remove(kQuote);
+    c.RemoveEntry(0);
+    const bool more = c.ListCount() > 0;
+    const bool headIsSong = more && library::isSongId(c.lstCuedSongsPath.List(0));
+    c.CuePending = headIsSong;
+    c.CueHeadIsPath = more && !headIsSong;
+    return true;
+}
+
+// The head of the cue list is a library song or a path.
+bool PlayOrder::takeCuedEntry(QString& filename)
+{
+    library::CueList& c = *cue;
+    if (c.ListCount() == 0) {
+        c.CuePending = false;
+        return takeQueueEntry(filename);
+    }
+    c.lstCuedSongsPath.ListIndex = 0;
+    filename = pathOf(c.lstCuedSongsPath.Text());
+    c.RemoveEntry(0);
+    c.CuePending = c.ListCount() > 0;
+    return true;
+}
+
+// The next entry of the queue, or a random one while shuffle is on; after
+// the last comes the first.
+bool PlayOrder::takeQueueEntry(QString& filename)
+{
+    library::HiddenList& queue = lstNowPlaying_;
+    const int count = queue.ListCount();
+    if (count == 0)
+        return false;
+    if (switches.shuffleOn() && count >= 2)
+        queue.ListIndex = Useful::RandomNumber(count - 1);
+    else
+        queue.ListIndex = queue.ListIndex + 1 < count ? std::max(queue.ListIndex + 1, 0) : 0;
+    filename = pathOf(queue.Text());
+    return true;
+}
+
+} // namespace corvane::player

@@ -1,0 +1,288 @@
+#include "player/Playback.h"
+
+#include "app/ErrorStyle.h"
+#include "app/Useful.h"
+#include "data/DataControl.h"
+#include "data/Walk.h"
+#include "player/CrossFade.h"
+#include "player/FadeMarker.h"
+#include "player/MSN.h"
+#include "player/Media.h"
+#include "player/PlayerControls.h"
+#include "player/PlayerMenus.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWindow.h"
+#include "player/SongTitle.h"
+#include "player/SoundControls.h"
+#include "player/frmVideo.h"
+#include "skin/Twips.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+
+namespace corvane::player {
+
+namespace {
+
+const QString kAll = QStringLiteral("all");
+const QString kNowPlayingFormat = QStringLiteral("{0} - {1} {2}");
+constexpr int kTitleStartTwips = 100;
+
+bool plays(const QString& alias)
+{
+    return Media::MciGetMode(alias) == QLatin1String("playing");
+}
+
+bool paused(const QString& alias)
+{
+    return Media::MciGetMode(alias) == QLatin1String("paused");
+}
+
+// The window repaints and timers tick; clicks and keys wait until the
+// song has started.
+void letPendingEventsRun()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The number a text starts with (0 when none), as a stored size is read.
+std::optional<int> leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*([-+]?\\d+)"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = match.captured(1).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+Playback::Playback(PlayerState& state, PlayerControls& controls, PlayerMenus& menus, const PlayerWindow& window,
+                   CrossFade& fade, FadeMarker& marker, SoundControls& sound)
+    : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound)
+{
+    const auto button = [](skin::SkinImage* over, auto handler) {
+        QObject::connect(over, &skin::SkinImage::clicked, over, [handler] { app::skipOnError(handler); });
+    };
+    button(c_.play.over, [this] { imgPlayOver_Click(); });
+    button(c_.pause.over, [this] { imgPauseOver_Click(); });
+    button(c_.stop.over, [this] { imgStopOver_Click(); });
+}
+
+Playback::~Playback() = default;
+
+frmVideo& Playback::video()
+{
+    if (!video_)
+        video_ = std::make_unique<frmVideo>();
+    return *video_;
+}
+
+bool Playback::start(const QString& filename)
+{
+    const QScopedValueRollback<bool> starting(s_.SongStarting, true);
+    s_.FadeMarkerDragging = false;
+    skin::TwipRect title = skin::twipRect(c_.lblTrack);
+    title.left = kTitleStartTwips;
+    skin::setTwipRect(c_.lblTrack, title);
+    if (!Useful::IsMediaFile(filename) || !Useful::FileExists(filename))
+        return refuse();
+
+    // Opened first: a file the device refuses leaves no trace.
+    const AliasChoice choice = chooseAlias(plays(QStringLiteral("a")), plays(QStringLiteral("b")), s_.CurrentAlias);
+    const std::optional<OpenedSong> song = open(choice.alias, filename);
+    if (!song)
+        return refuse();
+    c_.lblNoFile->hide();
+    s_.MissingFileCount = 0;
+    call(window_.AddSiteToHistory, QStringLiteral("Music"), filename);
+    if (!call(window_.loading))
+        AddPlayCount(filename);
+    s_.IsVideo = false;
+    s_.PlaybackStopped = false;
+    letPendingEventsRun();
+    setUpPicture(filename);
+
+    // A song that fades in starts silent; any other plays at the volume bar's volume.
+    Media::MciSetVolume(choice.alias, kAll, choice.silent ? 0 : s_.TargetVolume);
+    QString from, to;
+    Media::MciPlay(choice.alias, from, to);
+    fade_.begin(choice);
+    s_.CurrentAlias = choice.alias;
+    c_.lblFileNowPlaying->setText(filename);
+
+    s_.FramesPerSecond = song->framesPerSecond;
+    const double seconds = double(song->frames) / song->framesPerSecond;
+    c_.picSongProgress->setScaleWidth(seconds);
+    s_.TotalTimeText = minutesSeconds(seconds);
+    showTitle(filename);
+    Media::MciSetSpeed(s_.CurrentAlias, sound_.speedPercent());
+    if (menus_.muted())
+        Media::MciSetVolume(s_.CurrentAlias, kAll, 0);
+    if (s_.CrossfadeSeconds > seconds)
+        fade_.rerunCheckedPreset();
+    marker_.place();
+    placePicture();
+    return true;
+}
+
+// The file is opened on the alias and must tell a length and a frame rate;
+// a file that does not is closed again.
+std::optional<Playback::OpenedSong> Playback::open(const QString& alias, const QString& filename)
+{
+    Media::MciClose(alias);
+    if (Media::MciOpen(video().picVid->winId(), alias, filename, QStringLiteral("MPEGVideo")) !=
+        QLatin1String("Success"))
+        return std::nullopt;
+    qint32 rate = -1;
+    app::skipOnError([&] { rate = Media::MciGetFrameRate(alias); });
+    const qint32 frames = Media::MciGetLengthFrames(alias);
+    if (rate > 0 && frames > 0)
+        return OpenedSong{rate, frames};
+    Media::MciClose(alias);
+    return std::nullopt;
+}
+
+bool Playback::refuse()
+{
+    c_.lblNoFile->show();
+    ++s_.MissingFileCount;
+    return false;
+}
+
+void Playback::setUpPicture(const QString& filename)
+{
+    frmVideo& window = video();
+    if (Useful::IsVideoFile(filename)) {
+        s_.IsVideo = true;
+        c_.picVideo->show();
+        window.move(skin::toPixels(s_.VideoLeft), window.y());
+        letPendingEventsRun();
+        if (s_.VideoSize != QLatin1String("Max")) {
+            const qsizetype comma = s_.VideoSize.indexOf(QLatin1Char(','));
+            const std::optional<int> width = leadingNumber(s_.VideoSize.left(comma));
+            const std::optional<int> height = leadingNumber(s_.VideoSize.mid(comma + 1));
+            if (comma >= 0 && width && height)
+                window.resize(skin::toPixels(*width), skin::toPixels(*height));
+        } else {
+            window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        }
+        if (window.isMaximized())
+            window.theresize();
+        else if (!call(window_.sidePanelOpen))
+            call(window_.cmdFavs_Click);
+        call(window_.Form_Resize);
+    } else if (s_.VisualisationShown) {
+        window.setWindowTitle(QStringLiteral("Visualisations"));
+    } else {
+        c_.picVideo->hide();
+        CloseHole();
+        call(window_.Form_Resize);
+    }
+    if (s_.IsVideo || s_.VisualisationShown) {
+        window.show();
+    } else {
+        window.setWindowState(Qt::WindowNoState);
+        window.hide();
+    }
+}
+
+void Playback::showTitle(const QString& filename)
+{
+    const SongTitle song = songTitleOf(filename, s_.IsVideo);
+    c_.lblTrack->setText(song.caption());
+    s_.NowArtist = song.artist;
+    s_.NowTitle = song.title;
+    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
+                       QStringLiteral("Music"));
+    if (s_.IsVideo)
+        video().setWindowTitle(c_.lblTrack->text());
+}
+
+// The picture fills the video window (its size in pixels).
+void Playback::placePicture()
+{
+    frmVideo& window = video();
+    qint32 left = 0, top = 0, width = window.width(), height = window.height();
+    Media::MciPutWindow(window.picVid->winId(), s_.CurrentAlias, left, top, width, height);
+}
+
+void Playback::AddPlayCount(const QString& filename)
+{
+    if (!window_.datSong)
+        return;
+    app::skipOnError([&] {
+        data::DataControl& dat = *window_.datSong;
+        dat.setRecordSource(QStringLiteral("SELECT * from tblSong"));
+        data::RecordSet& rs = dat.Recordset();
+        data::walkRows(rs, [&] {
+            if (rs.Fields(QStringLiteral("FilePath")).toString() != filename)
+                return true;
+            const qint64 count = rs.Fields(QStringLiteral("PlayCount")).toLongLong();
+            rs.Edit();
+            rs.SetField(QStringLiteral("PlayCount"), count + 1);
+            rs.Update();
+            return false;
+        });
+    });
+}
+
+void Playback::imgPauseOver_Click()
+{
+    Media::MciPause(QStringLiteral("a"));
+    Media::MciPause(QStringLiteral("b"));
+    s_.tmrFade.stop();
+    c_.showPlayLook();
+    call(window_.focusAddress);
+}
+
+void Playback::imgPlayOver_Click()
+{
+    c_.showPauseLook();
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+    if (paused(a) || paused(b)) {
+        // A cross-fade the pause broke off is given up: the song resumed
+        // keeps the volume it had.
+        if (s_.CurrentAlias == a) {
+            Media::MciResume(a);
+            Media::MciClose(b);
+        } else {
+            Media::MciClose(a);
+            Media::MciResume(b);
+        }
+    } else if (plays(a) || plays(b)) {
+        return;
+    } else {
+        call(window_.lstTracks_DblClick);
+    }
+    call(window_.focusAddress);
+}
+
+void Playback::imgStopOver_Click()
+{
+    s_.PlaybackStopped = true;
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+    Media::MciStop(a);
+    Media::MciStop(b);
+    Media::MciClose(a);
+    Media::MciClose(b);
+    CloseHole();
+    c_.showStoppedLook();
+    s_.tmrFade.stop();
+    s_.tmrPanning.start();
+    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
+                       QStringLiteral("Music"));
+    if (video_)
+        video_->hide();
+    call(window_.focusAddress);
+}
+
+void Playback::CloseHole()
+{
+    // No hole yet: the video plays in a window of its own.
+}
+
+} // namespace corvane::player

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace corvane::data {
+class DataControl;
+}
+
+namespace corvane::player {
+
+// What the player reaches of the rest of the main window: the library's
+// song table, the history, the layout, the side panel that holds the video
+// area, the track list and the address box. The window fills it in; a link
+// left out does nothing.
+struct PlayerWindow {
+    // tblSong: a SongID's file, play counts.
+    data::DataControl* datSong = nullptr;
+    // Records a history entry of a kind ("Music": the file that starts).
+    std::function<void(const QString& HistType, const QString& HistText)> AddSiteToHistory;
+    // The window is still loading (its load timer runs): plays are not counted.
+    std::function<bool()> loading;
+    std::function<void()> Form_Resize;
+    // The side panel with the video area is open, and the button that
+    // opens and closes it.
+    std::function<bool()> sidePanelOpen;
+    std::function<void()> cmdFavs_Click;
+    // Plays the track selected in the track list.
+    std::function<void()> lstTracks_DblClick;
+    // The keyboard goes back to the address box.
+    std::function<void()> focusAddress;
+    // The parent of the player's message and input boxes.
+    QWidget* window = nullptr;
+};
+
+// Runs a link when it is there.
+template <class Signature, class... Args>
+auto call(const std::function<Signature>& link, Args&&... args)
+{
+    using Result = typename std::function<Signature>::result_type;
+    if (!link)
+        return Result();
+    return link(std::forward<Args>(args)...);
+}
+
+} // namespace corvane::player

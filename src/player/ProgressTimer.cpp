@@ -1,0 +1,193 @@
+#include "player/ProgressTimer.h"
+
+#include "player/SongTitle.h"
+
+#include "app/ErrorStyle.h"
+#include "player/Media.h"
+#include "player/PlayerPart.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace corvane::player {
+
+namespace {
+
+bool skip(const std::function<void()>& step)
+{
+    if (step)
+        app::skipOnError(step);
+    return true;
+}
+
+// The thumb's mouse: presses, moves and releases in the bar's units, from
+// the thumb's left edge. The thumb keeps them: the bar behind does not seek.
+class ThumbMouse : public QObject {
+public:
+    ThumbMouse(ProgressTimer& timer, skin::PictureBox* bar) : timer_(timer), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int width = bar_->contentsRect().width();
+        const double x = width > 0 ? mouse->position().x() * bar_->ScaleWidth() / width : 0.0;
+        const int button = type == QEvent::MouseMove ? int(mouse->buttons()) : int(mouse->button());
+        app::skipOnError([&] {
+            if (type == QEvent::MouseButtonPress)
+                timer_.lblProgress_MouseDown(button, 0, x, 0);
+            else if (type == QEvent::MouseMove)
+                timer_.lblProgress_MouseMove(button, 0, x, 0);
+            else
+                timer_.lblProgress_MouseUp(button, 0, x, 0);
+        });
+        return true;
+    }
+
+private:
+    ProgressTimer& timer_;
+    skin::PictureBox* bar_;
+};
+
+} // namespace
+
+ProgressTimer::ProgressTimer(PlayerPart& player) : player_(player)
+{
+    PlayerControls& c = player.controls;
+    tmrPlay.setInterval(50);
+    QObject::connect(&tmrPlay, &QTimer::timeout, [this] { tmrPlay_Timer(); });
+    tmrPlay.start();
+
+    QObject::connect(c.picSongProgress, &skin::PictureBox::mousePressed, c.picSongProgress,
+                     [this](Qt::MouseButton button, double x) {
+                         app::skipOnError([&] { picSongProgress_MouseDown(int(button), 0, x, 0); });
+                     });
+    QObject::connect(c.picSongProgress, &skin::PictureBox::mouseReleased, c.picSongProgress,
+                     [this] { giveFocusBack(); });
+    thumbMouse_ = std::make_unique<ThumbMouse>(*this, c.picSongProgress);
+    c.lblProgress->installEventFilter(thumbMouse_.get());
+}
+
+ProgressTimer::~ProgressTimer()
+{
+    player_.controls.lblProgress->removeEventFilter(thumbMouse_.get());
+}
+
+double ProgressTimer::thumbLeft() const
+{
+    const PlayerControls& c = player_.controls;
+    return c.picSongProgress->scaleLeft(c.lblProgress);
+}
+
+double ProgressTimer::thumbWidth() const
+{
+    const PlayerControls& c = player_.controls;
+    const int width = c.picSongProgress->contentsRect().width();
+    return width > 0 ? c.lblProgress->width() * c.picSongProgress->ScaleWidth() / width : 0.0;
+}
+
+void ProgressTimer::giveFocusBack() const
+{
+    skip(focusAddress);
+}
+
+void ProgressTimer::tmrPlay_Timer()
+{
+    skip(AddressStep);
+    if (player_.PlaybackStopped)
+        return;
+    app::skipOnError([&] { moveThumb(); });
+    bool ended = false;
+    app::skipOnError([&] { ended = songEnds(); });
+    if (ended)
+        return;
+    skip(TitleStep);
+    skip(DockingStep);
+    skin::SkinImage* time = player_.controls.lblRunningTime;
+    const QString caption = time->text();
+    const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+    if (slash >= 0 && slash == caption.size() - 1)
+        time->setText(QStringLiteral("0:00/0:00"));
+}
+
+// The thumb's centre at the current second, and the running time.
+void ProgressTimer::moveThumb()
+{
+    const qint32 framesPerSecond = player_.FramesPerSecond;
+    if (framesPerSecond <= 0)
+        return;
+    const qint32 position = Media::MciGetPosition(player_.CurrentAlias);
+    if (position < 0)
+        return; // the device did not answer
+    const double seconds = double(position) / framesPerSecond;
+    PlayerControls& c = player_.controls;
+    c.picSongProgress->setScaleLeft(c.lblProgress, seconds - thumbWidth() / 2);
+    c.lblRunningTime->setText(minutesSeconds(seconds) + QLatin1Char('/') +
+                              (TotalTimeText ? TotalTimeText() : QString()));
+}
+
+// The thumb's right edge past the marker's left edge starts the next song
+// (the cross-fade); so does a song at its end. Once per song.
+bool ProgressTimer::songEnds()
+{
+    const PlayerControls& c = player_.controls;
+    const bool atMarker = player_.FramesPerSecond > 0 &&
+                          thumbLeft() + thumbWidth() > c.picSongProgress->scaleLeft(c.lblStartFade);
+    const bool atEnd = !atMarker && Media::MciGetPercent(player_.CurrentAlias) == 100;
+    if (!atMarker && !atEnd) {
+        endArmed_ = true;
+        return false;
+    }
+    if (!endArmed_)
+        return false;
+    endArmed_ = false;
+    if (atMarker)
+        skip(StopPanning);
+    player_.EndOfSongCode();
+    return true;
+}
+
+void ProgressTimer::picSongProgress_MouseDown(int, int, double X, double)
+{
+    if ((FadeMarkerDragging && FadeMarkerDragging()) || player_.controls.lblTrack->text().isEmpty())
+        return;
+    const qint32 framesPerSecond = Media::MciGetFrameRate(player_.CurrentAlias);
+    if (framesPerSecond <= 0)
+        return;
+    Media::MciSeek(player_.CurrentAlias, static_cast<qint32>(std::nearbyint(X * framesPerSecond)));
+}
+
+void ProgressTimer::lblProgress_MouseDown(int, int, double X, double)
+{
+    if (player_.controls.lblTrack->text().isEmpty())
+        return;
+    ProgressDragging = true;
+    ProgressDragStartX = static_cast<int>(std::nearbyint(X));
+}
+
+void ProgressTimer::lblProgress_MouseMove(int, int, double X, double)
+{
+    if (!ProgressDragging)
+        return;
+    PlayerControls& c = player_.controls;
+    const double width = thumbWidth();
+    const double scale = c.picSongProgress->ScaleWidth();
+    double left = X - ProgressDragStartX + thumbLeft();
+    if (left <= 0)
+        left = 0;
+    else if (left + width >= scale)
+        left = scale - width;
+    c.picSongProgress->setScaleLeft(c.lblProgress, left);
+    picSongProgress_MouseDown(1, 0, left, 0);
+}
+
+void ProgressTimer::lblProgress_MouseUp(int, int, double, double)
+{
+    ProgressDragging = false;
+    giveFocusBack();
+}
+
+} // namespace corvane::player
