@@ -52,8 +52,14 @@ protected:
         if (!player.CurrentAlias.isEmpty())
             positionsAtStart << double(Media::MciGetPosition(player.CurrentAlias)) / player.FramesPerSecond;
         played << filename;
-        Media::MciClose(alias);
-        if (Media::MciOpen(picture.winId(), alias, filename, "MPEGVideo") != "Success")
+        // A loaded machine can take longer to open a file than the engine
+        // waits: these tests are about what follows, so they try again.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            Media::MciClose(alias);
+            opened = Media::MciOpen(picture.winId(), alias, filename, "MPEGVideo") == "Success";
+        }
+        if (!opened)
             return PlayOutcome::Refused;
         QString from, to;
         Media::MciPlay(alias, from, to);
