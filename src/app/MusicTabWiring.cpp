@@ -41,7 +41,6 @@ void frmBrowser::wireMusicTab()
         if (Forms::isActivateLoaded())
             Forms::Activate().setStatus(caption);
     };
-    library.window.focusAddress = focusAddress;
     library.window.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
     // KeyDown, LoadFavs, cmdAssociate and theresize come with the keyboard
     // dispatcher, the favourites panel, the file association and the video

@@ -8,48 +8,25 @@
 #include "player/PlayerPart.h"
 #include "skin/Twips.h"
 
-#include <QGuiApplication>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QListView>
 #include <QListWidget>
 
 namespace corvane::library {
 
 namespace {
 
-// Keys pressed in a list go to its handler first; the list then moves its
-// selection as usual.
-class ListKeys : public QObject {
-public:
-    ListKeys(QObject* parent, std::function<void(int, int)> keyDown) : QObject(parent), keyDown_(std::move(keyDown))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const int code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : key->key();
-            app::skipOnError([&] { keyDown_(code, int(key->modifiers())); });
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int, int)> keyDown_;
-};
-
-// A list's Click: a mouse click on an entry, and a change of the selected
+// A list's Click: a mouse click on an entry, or a change of the selected
 // entry by the keyboard.
-void onListClick(QListView* list, const std::function<void()>& click)
+void onListClick(ListBox* list, const std::function<void()>& click)
 {
     QObject::connect(list, &QListView::clicked, list, [click] { app::skipOnError(click); });
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list, [list, click] {
-        if (list->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton)
-            app::skipOnError(click);
-    });
+    QObject::connect(list, &ListBox::movedByKey, list, [click] { app::skipOnError(click); });
+}
+
+// Keys pressed in a list go to its handler before the list moves.
+void onListKey(ListBox* list, const std::function<void(int, int)>& keyDown)
+{
+    QObject::connect(list, &ListBox::keyPressed, list,
+                     [keyDown](int code, int shift) { app::skipOnError([&] { keyDown(code, shift); }); });
 }
 
 } // namespace
@@ -85,12 +62,9 @@ void LibraryPart::connectLists()
     onListClick(lists.lstTracks, [this] { lstTracks_Click(); });
     QObject::connect(lists.lstTracks, &QListView::doubleClicked, lists.lstTracks,
                      [this] { app::skipOnError([&] { lstTracks_DblClick(); }); });
-    lists.lstPlayLists->installEventFilter(
-        new ListKeys(lists.lstPlayLists, [this](int code, int shift) { lstPlayLists_KeyDown(code, shift); }));
-    lists.lstArtists->installEventFilter(
-        new ListKeys(lists.lstArtists, [this](int code, int shift) { lstArtists_KeyDown(code, shift); }));
-    lists.lstTracks->installEventFilter(
-        new ListKeys(lists.lstTracks, [this](int code, int shift) { lstTracks_KeyDown(code, shift); }));
+    onListKey(lists.lstPlayLists, [this](int code, int shift) { lstPlayLists_KeyDown(code, shift); });
+    onListKey(lists.lstArtists, [this](int code, int shift) { lstArtists_KeyDown(code, shift); });
+    onListKey(lists.lstTracks, [this](int code, int shift) { lstTracks_KeyDown(code, shift); });
 
     skin::SkinImage* slider = lists.lblSlider;
     QObject::connect(slider, &skin::SkinImage::mousePressed, slider, [this] { lblSlider_MouseDown(); });

@@ -32,7 +32,8 @@ public:
     struct Window {
         std::function<void()> Form_Resize;
         std::function<void(const QString&)> showLoading; // the splash's status caption
-        std::function<void()> focusAddress;              // the keyboard to the address box
+        // The window's keys: the key as Qt names it (Enter is 13) and the
+        // modifiers held.
         std::function<void(int KeyCode, int Shift)> KeyDown;
         std::function<void(const QString&)> PopulateHistory;
         std::function<void()> LoadFavs;

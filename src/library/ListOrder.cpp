@@ -81,17 +81,26 @@ int compareTopKeys(qint64 countA, qint64 idA, qint64 countB, qint64 idB)
 
 std::vector<const Song*> topPlayed(const std::vector<Song>& songs, std::size_t count)
 {
-    std::vector<const Song*> played;
-    for (const Song& song : songs)
-        if (song.PlayCount > 0)
-            played.push_back(&song);
-    const std::size_t k = std::min(count, played.size());
-    std::partial_sort(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(k), played.end(),
-                      [](const Song* a, const Song* b) {
-                          return compareTopKeys(a->PlayCount, a->SongID, b->PlayCount, b->SongID) > 0;
-                      });
-    played.resize(k);
-    return played;
+    const auto higher = [](const Song* a, const Song* b) {
+        return compareTopKeys(a->PlayCount, a->SongID, b->PlayCount, b->SongID) > 0;
+    };
+    // The best so far as a heap with the lowest of them on top.
+    std::vector<const Song*> best;
+    best.reserve(count);
+    for (const Song& song : songs) {
+        if (song.PlayCount <= 0)
+            continue;
+        if (best.size() < count) {
+            best.push_back(&song);
+            std::push_heap(best.begin(), best.end(), higher);
+        } else if (count > 0 && higher(&song, best.front())) {
+            std::pop_heap(best.begin(), best.end(), higher);
+            best.back() = &song;
+            std::push_heap(best.begin(), best.end(), higher);
+        }
+    }
+    std::sort_heap(best.begin(), best.end(), higher);
+    return best;
 }
 
 } // namespace corvane::library

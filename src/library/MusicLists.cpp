@@ -11,9 +11,9 @@
 namespace corvane::library {
 
 namespace {
-QListView* libraryList(QWidget* parent, const char* name, bool tracks = false)
+ListBox* libraryList(QWidget* parent, const char* name, bool tracks = false)
 {
-    auto* list = new QListView(parent);
+    auto* list = new ListBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setUniformItemSizes(true);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

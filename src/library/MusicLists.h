@@ -1,11 +1,11 @@
 #pragma once
 
+#include "library/ListBox.h"
 #include "skin/SkinButton.h"
 
 #include <functional>
 
 class QLineEdit;
-class QListView;
 class QListWidget;
 class QPushButton;
 class QStringListModel;
@@ -19,9 +19,9 @@ class MusicLists {
 public:
     MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls, const std::function<void()>& reset);
 
-    QListView* lstPlayLists;
-    QListView* lstArtists;
-    QListView* lstTracks;
+    ListBox* lstPlayLists;
+    ListBox* lstArtists;
+    ListBox* lstTracks;
     skin::SkinImage* lblSlider;
     QLineEdit* txtSearch;
     QPushButton* cmdSearchOptions;

@@ -58,7 +58,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 } // namespace corvane::library

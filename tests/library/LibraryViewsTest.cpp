@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QTest>
 
 using namespace corvane;
 using library::listItems;
@@ -230,16 +231,24 @@ TEST_F(Views, TheTrackClickTellsTheAddToPlaylistPanelItsSong)
     EXPECT_EQ(library.playlists.lblAddPlayListSongID->text(), "10");
 }
 
-TEST_F(Views, EnterInTheListsMovesToTheTracksAndPlays)
+TEST_F(Views, KeysChooseAViewAndPlay)
 {
     library.Command1();
+    surface.show();
     QList<int> keys;
     library.window.KeyDown = [&](int code, int) { keys << code; };
+    library::setListIndex(library.lists.lstPlayLists, 1);
+    QTest::keyClick(library.lists.lstPlayLists, Qt::Key_Down); // a move by the keys is a click
+    EXPECT_EQ(library::listText(library.lists.lstPlayLists), kTop20);
+    EXPECT_EQ(items(library.lists.lstTracks).size(), 5);
+    QTest::keyClick(library.lists.lstPlayLists, Qt::Key_Return);
+    EXPECT_EQ(surface.focusWidget(), library.lists.lstTracks) << "Enter goes on to the tracks";
+
     library::setListIndex(library.lists.lstTracks, 2);
-    library.lstTracks_KeyDown(13, 0);
+    QTest::keyClick(library.lists.lstTracks, Qt::Key_Return);
     library.lstArtists_KeyDown(65, 0);
-    EXPECT_EQ(played, QStringList({"#3"}));
-    EXPECT_EQ(keys, QList<int>({13, 65})) << "every key goes on to the window";
+    EXPECT_EQ(played, QStringList({"#11"}));
+    EXPECT_EQ(keys, QList<int>({Qt::Key_Down, 13, 13, 65})) << "every key goes on to the window";
 }
 
 } // namespace

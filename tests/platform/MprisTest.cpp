@@ -6,6 +6,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace corvane::platform;
 
@@ -15,10 +16,12 @@ TEST(Mpris, TheBusCallsArriveAsTheMediaKeys)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no session bus";
-    QList<int> keys;
+    // std::vector: comparing two empty QLists passes a null pointer to memcmp
+    // in Qt's own header, which the sanitized build reports.
+    std::vector<int> keys;
     bool playing = false;
     int raised = 0;
-    MprisService service({[&](int key) { keys << key; }, [&] { return playing; }, [&] { ++raised; }});
+    MprisService service({[&](int key) { keys.push_back(key); }, [&] { return playing; }, [&] { ++raised; }});
     ASSERT_TRUE(service.registerOnBus());
 
     QDBusInterface player(MprisService::kService, MprisService::kPath, "org.mpris.MediaPlayer2.Player");
@@ -26,7 +29,9 @@ TEST(Mpris, TheBusCallsArriveAsTheMediaKeys)
     const struct {
         const char* call;
         bool playing;
-        QList<int> keys;
+        // std::vector: comparing two empty QLists passes a null pointer to memcmp
+    // in Qt's own header, which the sanitized build reports.
+    std::vector<int> keys;
     } cases[] = {
         {"PlayPause", false, {179}}, {"PlayPause", true, {179}}, {"Play", false, {179}}, {"Play", true, {}},
         {"Pause", true, {179}},      {"Pause", false, {}},       {"Stop", true, {178}},  {"Next", true, {176}},

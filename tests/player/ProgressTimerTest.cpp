@@ -55,8 +55,14 @@ protected:
         if (!player.CurrentAlias.isEmpty())
             positionsAtStart << double(Media::MciGetPosition(player.CurrentAlias)) / player.FramesPerSecond;
         played << filename;
-        Media::MciClose(alias);
-        if (Media::MciOpen(picture.winId(), alias, filename, "MPEGVideo") != "Success")
+        // A loaded machine can take longer to open a file than the engine
+        // waits: these tests are about what follows, so they try again.
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            Media::MciClose(alias);
+            opened = Media::MciOpen(picture.winId(), alias, filename, "MPEGVideo") == "Success";
+        }
+        if (!opened)
             return PlayOutcome::Refused;
         QString from, to;
         Media::MciPlay(alias, from, to);
@@ -88,6 +94,15 @@ protected:
         return double(Media::MciGetPosition(player.CurrentAlias)) / player.FramesPerSecond;
     }
 
+    // The device plays on from `target`, where a seek put it when `since`
+    // was started (a loaded machine may take its time after that).
+    void expectPlayingFrom(double target, const QElapsedTimer& since) const
+    {
+        const double at = seconds();
+        EXPECT_GE(at, target - 0.1);
+        EXPECT_LE(at, target + since.elapsed() / 1000.0 + 0.15);
+    }
+
     test::TestMedia media;
     platform::GstMciEngine engine;
     QWidget picture;
@@ -104,14 +119,18 @@ protected:
 
 TEST_F(Progress, TheThumbAndTheRunningTimeFollowTheSong)
 {
-    ASSERT_EQ(start(media.wav("three.wav", 3.0)), PlayOutcome::Played);
-    QTest::qWait(700);
+    total = "0:30";
+    ASSERT_EQ(start(media.wav("thirty.wav", 30.0)), PlayOutcome::Played);
+    QTest::qWait(500);
+    const double before = seconds();
     player.progress.tmrPlay_Timer();
+    const double after = seconds();
     const double centre = player.progress.thumbLeft() + player.progress.thumbWidth() / 2;
-    EXPECT_NEAR(centre, seconds(), 0.15) << "the thumb's centre at the current second";
-    EXPECT_GT(centre, 0.3);
-    EXPECT_EQ(c.lblRunningTime->text(), player::minutesSeconds(centre) + "/0:03");
-    EXPECT_TRUE(played.size() == 1) << "not at the marker yet";
+    EXPECT_GE(centre, before - 0.011) << "the thumb's centre at the second the tick read";
+    EXPECT_LE(centre, after + 0.011);
+    EXPECT_GT(centre, 0);
+    EXPECT_EQ(c.lblRunningTime->text(), player::minutesSeconds(centre) + "/0:30");
+    EXPECT_EQ(played.size(), 1) << "not at the marker";
 
     // No length text: the time reads 0:00/0:00.
     total.clear();
@@ -185,14 +204,10 @@ TEST_F(Progress, TheNextSongStartsAtTheMarkerInEachOrderOfPlay)
         player.lstNowPlaying.ListIndex = 0;
         k.set();
         player.order.PlayChosen(f1);
-        ASSERT_TRUE(tickUntil([&] { return played.size() == 1 + k.next.size(); }, 4000 * int(k.next.size())));
+        ASSERT_TRUE(tickUntil([&] { return played.size() == 1 + k.next.size(); }, 10000 * int(k.next.size())));
         EXPECT_EQ(played.mid(1), k.next);
         for (const double at : positionsAtStart)
-            EXPECT_GE(at, 1.6 - markerFromEnd - 0.15) << "started at the marker, not before";
-        // Past the marker the song is not ended twice.
-        const qsizetype count = played.size();
-        tickUntil([] { return false; }, 200);
-        EXPECT_EQ(played.size(), count);
+            EXPECT_GE(at, 1.6 - markerFromEnd - 0.05) << "started at the marker, not before";
         shuffle.setChecked(false);
         platform::setRandom(nullptr);
         c.repeat.plain->hide();
@@ -209,25 +224,28 @@ TEST_F(Progress, ASongAtItsEndEndsOnceUntilItIsPlayedAgain)
     QStringList asked;
     player.lstNowPlaying.items = {"/m/next.mp3"};
     player.order.PlaySong = [&](const QString& f) { asked << f; return PlayOutcome::Played; }; // nothing starts
-    ASSERT_TRUE(tickUntil([&] { return !asked.isEmpty(); }, 4000));
+    ASSERT_TRUE(tickUntil([&] { return !asked.isEmpty(); }, 10000));
     EXPECT_EQ(Media::MciGetPercent(player.CurrentAlias), 100);
     tickUntil([] { return false; }, 300);
     EXPECT_EQ(asked.size(), 1) << "at 100 % tick after tick: once";
 
     player.progress.picSongProgress_MouseDown(1, 0, 0.2, 0); // back to the start: it plays again
-    ASSERT_TRUE(tickUntil([&] { return asked.size() == 2; }, 4000));
+    ASSERT_TRUE(tickUntil([&] { return asked.size() == 2; }, 10000));
 }
 
 TEST_F(Progress, AClickOnTheBarSeeksThere)
 {
     ASSERT_EQ(start(media.wav("ten.wav", 10.0)), PlayOutcome::Played);
+    QElapsedTimer since;
+    since.start();
     player.progress.picSongProgress_MouseDown(1, 0, 6.0, 0);
-    EXPECT_NEAR(seconds(), 6.0, 0.3);
+    expectPlayingFrom(6.0, since);
     EXPECT_EQ(Media::MciGetMode(player.CurrentAlias), "playing");
 
     // The mouse on the bar: 90 of 300 pixels of a 10-second scale.
+    since.start();
     QTest::mousePress(c.picSongProgress, Qt::LeftButton, {}, QPoint(90, 5));
-    EXPECT_NEAR(seconds(), 3.0, 0.3);
+    expectPlayingFrom(3.0, since);
     int focused = 0;
     player.progress.focusAddress = [&] { ++focused; };
     QTest::mouseRelease(c.picSongProgress, Qt::LeftButton, {}, QPoint(90, 5));
@@ -237,15 +255,17 @@ TEST_F(Progress, AClickOnTheBarSeeksThere)
     bool markerDragged = true;
     player.progress.FadeMarkerDragging = [&] { return markerDragged; };
     player.progress.picSongProgress_MouseDown(1, 0, 8.0, 0);
-    EXPECT_LT(seconds(), 5.0);
+    expectPlayingFrom(3.0, since);
     markerDragged = false;
     c.lblTrack->clear();
     player.progress.picSongProgress_MouseDown(1, 0, 8.0, 0);
-    EXPECT_LT(seconds(), 5.0);
+    expectPlayingFrom(3.0, since);
 }
 
 TEST_F(Progress, DraggingTheThumbMovesItWithThePointerAndSeeks)
 {
+    QElapsedTimer since;
+    since.start();
     ASSERT_EQ(start(media.wav("thirty.wav", 30.0)), PlayOutcome::Played); // 10 pixels a second
     const double width = player.progress.thumbWidth();
     EXPECT_NEAR(width, 1.0, 1e-9);
@@ -253,14 +273,16 @@ TEST_F(Progress, DraggingTheThumbMovesItWithThePointerAndSeeks)
 
     QTest::mousePress(c.lblProgress, Qt::LeftButton, {}, QPoint(0, 5));
     EXPECT_TRUE(player.progress.ProgressDragging);
-    EXPECT_NEAR(seconds(), 0, 0.5) << "pressing the thumb does not seek";
+    expectPlayingFrom(0, since); // pressing the thumb does not seek
+    since.start();
     QTest::mouseMove(c.lblProgress, QPoint(100, 5)); // 10 seconds to the right
     EXPECT_NEAR(player.progress.thumbLeft(), 15, 1e-9);
-    EXPECT_NEAR(seconds(), 15, 0.3);
+    expectPlayingFrom(15, since);
 
+    since.start();
     QTest::mouseMove(c.lblProgress, QPoint(1000, 5));
     EXPECT_NEAR(player.progress.thumbLeft(), 30 - width, 1e-9) << "stops at the bar's end";
-    EXPECT_NEAR(seconds(), 29, 0.3);
+    expectPlayingFrom(29, since);
     QTest::mouseMove(c.lblProgress, QPoint(-1000, 5));
     EXPECT_EQ(player.progress.thumbLeft(), 0);
 

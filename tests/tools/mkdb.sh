@@ -10,11 +10,14 @@ export QT_QPA_PLATFORM=offscreen
 folder="$work/Corvane"
 fail() { echo "FAIL: $*"; exit 1; }
 
-all="$folder/dbFavs.mdb $folder/dbHistory.mdb $folder/dbLogin.mdb $folder/dbMedia.mdb
-$folder/images/dark.bmp $folder/images/musictab_dark.bmp $folder/images/musictab_pale.bmp $folder/images/pale.bmp"
 expected() { for f in "$@"; do echo "created $f"; done | sort; }
 
 "$mkdb" "$folder" >"$work/first.out" || fail "the first run ended with $?"
+# Every file of the new folder, the database files and pictures among them.
+all=$(find "$folder" -type f | sort)
+for f in dbFavs.mdb dbHistory.mdb dbLogin.mdb dbMedia.mdb images/dark.bmp images/pale.bmp images/play.png; do
+  echo "$all" | grep -qx "$folder/$f" || fail "no $f in the new folder"
+done
 [ "$(sort "$work/first.out")" = "$(expected $all)" ] || { cat "$work/first.out"; fail "the first run did not name each file once"; }
 echo "ok: a new folder: each file named once"
 
