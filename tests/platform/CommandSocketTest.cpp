@@ -175,7 +175,8 @@ TEST_F(CommandSocket, AnotherUserCannotHandOver)
         std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             ::_exit(0); // not even let in
-        if (::write(fd, message.constData(), message.size()) != message.size())
+        // The mailbox may have closed the connection already: no SIGPIPE.
+        if (::send(fd, message.constData(), message.size(), MSG_NOSIGNAL) != message.size())
             ::_exit(0);
         char reply = 0;
         const ssize_t got = ::read(fd, &reply, 1);
