@@ -99,6 +99,20 @@ void Database::exec(const QString& sql)
         throw DataError(query.lastError().text());
 }
 
+Database::ChangeCounters Database::changeCounters() const
+{
+    sqlite3* db = handle();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        throw DataError(QString::fromUtf8(sqlite3_errmsg(db)));
+    ChangeCounters counters;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        counters.dataVersion = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    counters.totalChanges = sqlite3_total_changes64(db);
+    return counters;
+}
+
 Transaction::Transaction(Database& db) : db_(db)
 {
     outer_ = db_.transactionDepth_ == 0;

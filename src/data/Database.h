@@ -34,6 +34,15 @@ public:
     // Runs one statement that takes no values and returns no rows.
     void exec(const QString& sql);
 
+    // What tells that the file has changed: SQLite's data_version (commits
+    // of other connections) and this connection's own total of changed rows.
+    struct ChangeCounters {
+        qint64 dataVersion = -1;
+        qint64 totalChanges = -1;
+        friend bool operator==(const ChangeCounters&, const ChangeCounters&) = default;
+    };
+    ChangeCounters changeCounters() const;
+
 private:
     explicit Database(const QString& path);
     void closeConnection();

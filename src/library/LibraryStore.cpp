@@ -79,18 +79,9 @@ LibraryStore::LibraryStore(const QString& mediaFile) : db_(data::Database::open(
 
 LibraryStore::~LibraryStore() = default;
 
-LibraryStore::Seen LibraryStore::counters() const
-{
-    sqlite3* handle = db_->handle();
-    Seen seen;
-    readRows(handle, "PRAGMA data_version", [&](sqlite3_stmt* stmt) { seen.dataVersion = sqlite3_column_int64(stmt, 0); });
-    seen.totalChanges = sqlite3_total_changes64(handle);
-    return seen;
-}
-
 bool LibraryStore::refresh()
 {
-    if (loaded_ && counters() == seen_)
+    if (loaded_ && db_->changeCounters() == seen_)
         return false;
     load();
     return true;
@@ -98,7 +89,7 @@ bool LibraryStore::refresh()
 
 void LibraryStore::load()
 {
-    const Seen before = counters();
+    const auto before = db_->changeCounters();
     readSongs();
     readPlayLists();
     loaded_ = true;
@@ -289,7 +280,7 @@ void LibraryStore::write(Write&& statement)
         statement();
         transaction.commit();
     }
-    seen_ = counters();
+    seen_ = db_->changeCounters();
 }
 
 qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-namespace corvane::data {
-class Database;
-}
 
 namespace corvane::library {
 
@@ -88,12 +86,6 @@ public:
     void DeletePlayList(const QString& Name);
 
 private:
-    struct Seen {
-        qint64 dataVersion = -1;
-        qint64 totalChanges = -1;
-        friend bool operator==(const Seen&, const Seen&) = default;
-    };
-    Seen counters() const;
     void load();
     void readSongs();
     void readPlayLists();
@@ -110,7 +102,7 @@ private:
 
     std::shared_ptr<data::Database> db_;
     bool loaded_ = false;
-    Seen seen_;
+    data::Database::ChangeCounters seen_;
 
     // The songs in SongID order; shared with the lists that show them, and
     // copied before a row is added or removed while it is.

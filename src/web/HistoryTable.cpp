@@ -72,21 +72,9 @@ void HistoryTable::ensureIndex()
     }
 }
 
-HistoryTable::Stamp HistoryTable::stamp() const
-{
-    QSqlQuery& q = db_->prepared(QStringLiteral("PRAGMA data_version"));
-    run(q);
-    Stamp s;
-    if (q.next())
-        s.dataVersion = q.value(0).toLongLong();
-    q.finish();
-    s.changes = sqlite3_total_changes64(db_->handle());
-    return s;
-}
-
 void HistoryTable::refreshTexts()
 {
-    const Stamp now = stamp();
+    const auto now = db_->changeCounters();
     if (readAt_ && *readAt_ == now)
         return;
     folded_.clear();
@@ -130,7 +118,7 @@ bool HistoryTable::holdsText(const QString& text)
 
 qint64 HistoryTable::add(const QString& kind, const QString& text)
 {
-    const bool textsCurrent = readAt_ && *readAt_ == stamp();
+    const bool textsCurrent = readAt_ && *readAt_ == db_->changeCounters();
     QSqlQuery& last = db_->prepared(QStringLiteral("SELECT max(HistoryID) FROM tblHistory"));
     run(last);
     qint64 key = kLastSettingsRow;
@@ -150,7 +138,7 @@ qint64 HistoryTable::add(const QString& kind, const QString& text)
     // read the table again before its next use.
     if (textsCurrent) {
         folded_.insert(text.toCaseFolded());
-        readAt_ = stamp();
+        readAt_ = db_->changeCounters();
     }
     return key;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-namespace corvane::data {
-class Database;
-}
 
 namespace corvane::web {
 
@@ -42,18 +41,12 @@ public:
     void deleteEntries();
 
 private:
-    struct Stamp {
-        qint64 dataVersion = -1;
-        qint64 changes = -1;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-    Stamp stamp() const;
     void ensureIndex();
     void refreshTexts();
 
     std::shared_ptr<data::Database> db_;
     QSet<QString> folded_;
-    std::optional<Stamp> readAt_; // the file as folded_ last saw it
+    std::optional<data::Database::ChangeCounters> readAt_; // the file as folded_ last saw it
 };
 
 } // namespace corvane::web
