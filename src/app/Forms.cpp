@@ -4,11 +4,15 @@
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "library/frmAddMedia.h"
 
 #include <QCoreApplication>
 #include <memory>
 
 namespace corvane::app {
+
+// Made in AddMediaWindow.cpp, with what it reaches of the main window.
+std::unique_ptr<library::frmAddMedia> makeAddMediaWindow();
 
 namespace {
 bool ended = false;
@@ -48,13 +52,32 @@ frmActivate& Forms::Activate() { return load<frmActivate>(false); }
 frmLogin& Forms::Login() { return load<frmLogin>(true); }
 frmBrowser& Forms::Browser() { return load<frmBrowser>(true); }
 
+library::frmAddMedia& Forms::AddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (!form) {
+        form = makeAddMediaWindow();
+        form->Form_Load();
+    }
+    return *form;
+}
+
 bool Forms::isActivateLoaded() { return slot<frmActivate>() != nullptr; }
 bool Forms::isLoginLoaded() { return slot<frmLogin>() != nullptr; }
 bool Forms::isBrowserLoaded() { return slot<frmBrowser>() != nullptr; }
+bool Forms::isAddMediaLoaded() { return slot<library::frmAddMedia>() != nullptr; }
 
 void Forms::unloadActivate() { slot<frmActivate>().reset(); }
 void Forms::unloadLogin() { slot<frmLogin>().reset(); }
 void Forms::unloadBrowser() { slot<frmBrowser>().reset(); }
+
+void Forms::unloadAddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (form && form->busy())
+        form.release()->deleteWhenIdle();
+    form.reset();
+}
 
 void Forms::unloadLoginLater()
 {
@@ -67,6 +90,7 @@ void Forms::unloadLoginLater()
 void Forms::endProgram()
 {
     ended = true;
+    hideIfLoaded<library::frmAddMedia>();
     hideIfLoaded<frmBrowser>();
     hideIfLoaded<frmLogin>();
     hideIfLoaded<frmActivate>();
@@ -80,6 +104,7 @@ bool Forms::programEnded()
 
 void Forms::unloadAll()
 {
+    unloadAddMedia();
     unloadBrowser();
     unloadLogin();
     unloadActivate();

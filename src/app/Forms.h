@@ -1,5 +1,9 @@
 #pragma once
 
+namespace corvane::library {
+class frmAddMedia;
+}
+
 namespace corvane::app {
 
 class frmActivate;
@@ -13,14 +17,19 @@ struct Forms {
     static frmActivate& Activate();
     static frmLogin& Login();
     static frmBrowser& Browser();
+    static library::frmAddMedia& AddMedia();
 
     static bool isActivateLoaded();
     static bool isLoginLoaded();
     static bool isBrowserLoaded();
+    static bool isAddMediaLoaded();
 
     static void unloadActivate();
     static void unloadLogin();
     static void unloadBrowser();
+    // The "Add Media" window unloaded while it walks or adds goes when its
+    // work has stopped, at its next pause.
+    static void unloadAddMedia();
 
     // Unloads the log-in form from inside one of its own handlers: the next
     // use loads it afresh, the old window goes when control returns to the

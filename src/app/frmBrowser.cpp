@@ -55,6 +55,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menuTree_ = std::make_unique<MenuTree>(*this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
+    wireLibraryMenus();
     registerControls();
     wireSkin();
 

@@ -54,6 +54,7 @@ public:
     void mnuAbout_Click();
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
+    void mnuAddToLibrary_Click();
 
     // Hides every hover image of the skin and settles the repeat button on
     // the look its showing hover image tells.
@@ -99,6 +100,7 @@ protected:
 
 private:
     void wireSkin();
+    void wireLibraryMenus();
     void registerControls();
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();

@@ -304,7 +304,7 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"mnuExit", "mnuFullScreen", "mnuLogout"}));
+    EXPECT_EQ(enabled, QStringList({"mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout"}));
 }
 
 TEST_F(MainWindowFace, EveryPassWhileStoppedKeepsTheStoppedLookAndNothingElse)
