@@ -3,12 +3,10 @@
 // each size asked for and saved as a PNG.
 //   ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...
 // Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum).
-#include "app/AppPaths.h"
+#include "AutoUser.h"
 #include "app/Forms.h"
-#include "app/PasswordHash.h"
 #include "app/Startup.h"
 #include "app/frmBrowser.h"
-#include "data/DataControl.h"
 #include "platform/InstanceLock.h"
 
 #include <QApplication>
@@ -20,32 +18,6 @@
 
 using namespace corvane;
 using app::Forms;
-
-namespace {
-
-// One user, remembered and signed in automatically.
-void addAutomaticUser()
-{
-    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
-                          QStringLiteral("SELECT * from tblLogin"));
-    dat.Refresh();
-    auto& rs = dat.Recordset();
-    rs.AddNew();
-    rs.SetField("UserName", QStringLiteral("Ann"));
-    rs.SetField("Password", app::PasswordHash::hash(QStringLiteral("screenshot")));
-    rs.SetField("RememberMe", QStringLiteral("True"));
-    rs.SetField("AutoLogin", QStringLiteral("True"));
-    for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
-        rs.SetField(column, QStringLiteral(" "));
-    rs.Update();
-}
-
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -79,7 +51,7 @@ int main(int argc, char* argv[])
             QCoreApplication::quit();
             return;
         }
-        if (!mainShown()) {
+        if (!mainWindowShown()) {
             if (waited.elapsed() > 60'000) {
                 std::fprintf(stderr, "driver: no main window after the automatic log-in\n");
                 status = 1;
