@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QListView>
 #include <QStorageInfo>
@@ -66,6 +67,8 @@ void frmAddMedia::imgAddAllOver_Click()
     setState(State::Adding);
     const QStringList entries = files.items();
     NotAdded notAdded;
+    const auto media = std::count_if(entries.begin(), entries.end(),
+                                     [](const QString& entry) { return mediaKind(entry) != MediaKind::None; });
     try {
         ImportScope scope(*songs_);
         Pacer pacer(paceMs_);
@@ -93,7 +96,8 @@ void frmAddMedia::imgAddAllOver_Click()
         }
         scope.commit();
     } catch (const std::exception&) {
-        ++notAdded.failed;
+        // The import could not begin or commit: nothing of it was kept.
+        notAdded.failed = static_cast<int>(media) - notAdded.tooLong - notAdded.noTitle;
     }
     if (!stop_) {
         if (hooks_.showMainWindow)

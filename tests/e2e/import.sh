@@ -5,19 +5,9 @@
 # every file once, as sqlite3 reads it; the refused file is reported.
 #   import.sh PROGRAM-FOLDER LOGIN-DRIVER
 set -u
-program_folder=$1
-driver=$(dirname "$2")/corvane-e2e-import
-artifacts=$(dirname "$program_folder")/artifacts
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 command -v sqlite3 >/dev/null || { echo "skipped: no sqlite3"; exit 77; }
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime"
-mkdir -p "$artifacts"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
+driver=$(dirname "$2")/corvane-e2e-import
+. "$(dirname "$0")/program-folder.bash"
 
 fail() { echo "FAIL: $*"; cat "$work/driver.log"; exit 1; }
 

@@ -4,18 +4,8 @@
 # The pictures stay in the build folder's artifacts/ for a person to look at.
 #   screenshots.sh PROGRAM-FOLDER LOGIN-DRIVER
 set -u
-program_folder=$1
 shots_driver=$(dirname "$2")/corvane-e2e-shots
-artifacts=$(dirname "$program_folder")/artifacts
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime"
-mkdir -p "$artifacts"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
+. "$(dirname "$0")/program-folder.bash"
 
 timeout 120 "$shots_driver" "$artifacts" 1280x1024 min || { echo "FAIL: the driver"; exit 1; }
 for shot in main-1280x1024 main-min; do

@@ -3,13 +3,13 @@
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
-#include "data/DataControl.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
 #include "platform/FileNames.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/SongRows.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAction>
@@ -30,21 +30,9 @@ protected:
     QWidget* controls = new QWidget(&surface);
     library::LibraryPart library{&surface, musicTab, search, controls, [] {}};
 
-    // SongID, path, artist, title and play count of every song.
     QStringList songs()
     {
-        data::DataControl dat(folder.file(data::kMediaFile), "SELECT * from tblSong");
-        dat.Refresh();
-        QStringList rows;
-        auto& rs = dat.Recordset();
-        if (rs.RecordCount() == 0)
-            return rows;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            rows << QStringList({rs.Fields("SongID").toString(), rs.Fields("FilePath").toString(),
-                                 rs.Fields("artist").toString(), rs.Fields("title").toString(),
-                                 rs.Fields("PlayCount").toString()})
-                        .join('|');
-        return rows;
+        return test::songRows(folder.file(data::kMediaFile), {"SongID", "FilePath", "artist", "title", "PlayCount"});
     }
 };
 

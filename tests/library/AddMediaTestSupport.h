@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "data/Schema.h"
 #include "library/SongWriter.h"
 #include "library/frmAddMedia.h"
 #include "support/FakeDialogs.h"
 #include "support/MediaTree.h"
+#include "support/SongRows.h"
 #include "support/TempProgramFolder.h"
 
 #include <QTemporaryDir>
@@ -78,17 +78,8 @@ protected:
     // Every song as SongID, path below the music folder, artist and title.
     QStringList stored() const
     {
-        data::DataControl dat(folder.file(data::kMediaFile), "SELECT * from tblSong");
-        dat.Refresh();
-        QStringList rows;
-        auto& rs = dat.Recordset();
-        if (rs.RecordCount() == 0)
-            return rows;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            rows << QStringLiteral("%1|%2|%3|%4")
-                        .arg(rs.Fields("SongID").toString(), rs.Fields("FilePath").toString().remove(music.path() + '/'),
-                             rs.Fields("artist").toString(), rs.Fields("title").toString());
-        return rows;
+        QStringList rows = songRows(folder.file(data::kMediaFile), {"SongID", "FilePath", "artist", "title"});
+        return rows.replaceInStrings(music.path() + '/', QString());
     }
 };
 

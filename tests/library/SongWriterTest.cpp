@@ -1,10 +1,10 @@
 // The song table as the import writes it: keys after the last song, the
 // live lookup of a path with its index, and one transaction per import that
 // keeps what it wrote.
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "library/SongWriter.h"
+#include "support/SongRows.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -30,19 +30,7 @@ protected:
         songs = library::openSongWriter(file);
     }
 
-    // A song written straight into the table, as another part of the program would.
-    void putSong(qint64 id, const QString& path)
-    {
-        data::DataControl dat(file, "SELECT * from tblSong");
-        dat.Refresh();
-        auto& rs = dat.Recordset();
-        rs.AddNew();
-        rs.SetField("SongID", id);
-        rs.SetField("FilePath", path);
-        rs.SetField("artist", "A");
-        rs.SetField("title", "T");
-        rs.Update();
-    }
+    void putSong(qint64 id, const QString& path) { test::putSong(file, id, path); }
 
     // Runs a query on a connection of its own (another program reading the file).
     QList<QVariant> column(const QString& sql)

@@ -4,6 +4,7 @@
 #include "AddMediaTestSupport.h"
 #include "platform/FileNames.h"
 #include "support/MediaTree.h"
+#include "support/MouseMoves.h"
 #include "skin/Twips.h"
 
 #include <QApplication>
@@ -47,29 +48,6 @@ protected:
         return count;
     }
 
-    void addSongAt(qint64 id)
-    {
-        data::DataControl dat(folder.file(data::kMediaFile), "SELECT * from tblSong");
-        dat.Refresh();
-        auto& rs = dat.Recordset();
-        rs.AddNew();
-        rs.SetField("SongID", id);
-        rs.SetField("FilePath", "/elsewhere/old.mp3");
-        rs.SetField("artist", "Old");
-        rs.SetField("title", "Song");
-        rs.Update();
-    }
-
-    static void moveOver(QWidget* control)
-    {
-        if (auto* list = qobject_cast<QAbstractScrollArea*>(control))
-            control = list->viewport();
-        const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
-    }
-
     QStringList shownHovers() const
     {
         QStringList shown;
@@ -82,7 +60,7 @@ protected:
 
 TEST_F(AddMedia, AddFolderAddsEveryListedFileAfterTheLastSongAndReloadsOnce)
 {
-    addSongAt(41);
+    test::putSong(folder.file(data::kMediaFile), 41, "/elsewhere/old.mp3", "Old", "Song");
     touch("AC&DC - Rock.N.Roll!.mpg");
     touch("Abba/Abba - Waterloo.mp3");
     touch("Abba/Abba - Waterloo.mp3.txt");
@@ -140,6 +118,21 @@ TEST_F(AddMedia, AddFolderIsOneTransactionThatCannotBeStartedTwice)
     EXPECT_EQ(committedSongs(), 200);
     EXPECT_EQ(reloads, 1);
     EXPECT_FALSE(dialog->tmrSearch.isActive());
+}
+
+TEST_F(AddMedia, AnImportThatCannotWriteSaysSo)
+{
+    touch("a/Abba - Waterloo.mp3");
+    touch("a/Band - Song.wma");
+    const QString gone = folder.file("gone.mdb"); // the library's file is not there
+    dialog = std::make_unique<library::frmAddMedia>(library::openSongWriter(gone), gone, library::frmAddMedia::Hooks{});
+    dialog->Form_Load();
+    dialog->setDir1Path(music.path());
+    getFiles();
+    dialog->imgAddAllOver_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].prompt, "2 files were not added: the library could not be written.");
+    EXPECT_FALSE(QFile::exists(gone));
 }
 
 TEST_F(AddMedia, AddFileAddsTheTypedPathAndStaysOpen)
@@ -237,15 +230,15 @@ TEST_F(AddMedia, TheWindowKeepsItsMinimumAndLaysItselfOut)
 TEST_F(AddMedia, HoverImagesComeAndGoAsTheMouseMoves)
 {
     dialog->show();
-    moveOver(dialog->addAll.plain);
+    test::moveOver(dialog->addAll.plain);
     EXPECT_EQ(shownHovers(), QStringList({"imgAddAllOver"}));
-    moveOver(dialog->back.plain); // every button resets first
+    test::moveOver(dialog->back.plain); // every button resets first
     EXPECT_EQ(shownHovers(), QStringList({"imgBackOver"}));
-    moveOver(dialog->lstFiles);
+    test::moveOver(dialog->lstFiles);
     EXPECT_TRUE(shownHovers().isEmpty());
-    moveOver(dialog->add.plain);
+    test::moveOver(dialog->add.plain);
     EXPECT_EQ(shownHovers(), QStringList({"imgAddOver"}));
-    moveOver(dialog->imgControlsBG);
+    test::moveOver(dialog->imgControlsBG);
     EXPECT_TRUE(shownHovers().isEmpty());
     EXPECT_EQ(dialog->addAll.over->toolTip(), "add folder");
     EXPECT_EQ(dialog->add.over->toolTip(), "add file");
