@@ -46,8 +46,19 @@ frmAddMedia::frmAddMedia(std::shared_ptr<SongWriter> songs, const QString& media
 
 frmAddMedia::~frmAddMedia()
 {
-    if (waitCursor_)
+    setWaitCursor(false);
+}
+
+// The hourglass while a walk is asked for and runs.
+void frmAddMedia::setWaitCursor(bool on)
+{
+    if (on == waitCursor_)
+        return;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
         QApplication::restoreOverrideCursor();
+    waitCursor_ = on;
 }
 
 void frmAddMedia::Form_Load()
@@ -164,6 +175,11 @@ void frmAddMedia::deleteWhenIdle()
     hide();
     stop_ = true;
     deleteWhenIdle_ = true;
+    if (state_ == State::Requested) { // a walk asked for but not begun
+        tmrSearch.stop();
+        setWaitCursor(false);
+        setState(State::Idle);
+    }
     if (!busy())
         deleteLater();
 }
@@ -185,9 +201,7 @@ void frmAddMedia::cmdGetFiles_Click()
 {
     if (busy())
         return;
-    if (!waitCursor_)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    waitCursor_ = true;
+    setWaitCursor(true);
     fraSearch->show();
     lblDirectory->setText(platform::displayFileName(dir1Path_));
     files.Clear();
@@ -216,9 +230,7 @@ void frmAddMedia::tmrSearch_Timer()
     else
         lblTotalFiles->setText(QString::number(files.ListCount()));
     fraSearch->hide();
-    if (waitCursor_)
-        QApplication::restoreOverrideCursor();
-    waitCursor_ = false;
+    setWaitCursor(false);
     reportSkippedFolders(result.skippedFolders);
     endOfWork();
 }

@@ -110,6 +110,7 @@ private:
     void buildControls();
     void wireControls();
     void setState(State state);
+    void setWaitCursor(bool on);
     FolderWalk::Result SearchFolder(const QString& srcFol);
     void reportSkippedFolders(int skippedFolders);
     void GetFiles(const QString& folder, const QStringList& paths);
