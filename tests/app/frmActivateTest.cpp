@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -77,7 +78,9 @@ TEST_F(SplashTest, ProgressNeverPassesTheMaximum)
         for (int i = 0; i < c.captions; ++i)
             splash.setStatus(QString("Step %1").arg(i));
         EXPECT_EQ(splash.pbLoad->value(), c.valueAfterCaptions) << c.start;
-        splash.Timer1.start();
+        // Enabled as the program enables it, but it never fires by itself
+        // here: every tick is one of the test's.
+        splash.Timer1.start(std::chrono::hours(1));
         int ticks = 0;
         while (splash.Timer1.isActive() && ticks < 200) {
             splash.Timer1_Timer();
