@@ -5,12 +5,16 @@
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
+#include "library/frmAddMedia.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <memory>
 
 namespace corvane::app {
+
+// Made in AddMediaWindow.cpp, with what it reaches of the main window.
+std::unique_ptr<library::frmAddMedia> makeAddMediaWindow();
 
 namespace {
 bool ended = false;
@@ -51,15 +55,34 @@ frmLogin& Forms::Login() { return load<frmLogin>(true); }
 frmBrowser& Forms::Browser() { return load<frmBrowser>(true); }
 frmInfo& Forms::Info() { return load<frmInfo>(true); }
 
+library::frmAddMedia& Forms::AddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (!form) {
+        form = makeAddMediaWindow();
+        form->Form_Load();
+    }
+    return *form;
+}
+
 bool Forms::isActivateLoaded() { return slot<frmActivate>() != nullptr; }
 bool Forms::isLoginLoaded() { return slot<frmLogin>() != nullptr; }
 bool Forms::isBrowserLoaded() { return slot<frmBrowser>() != nullptr; }
 bool Forms::isInfoLoaded() { return slot<frmInfo>() != nullptr; }
+bool Forms::isAddMediaLoaded() { return slot<library::frmAddMedia>() != nullptr; }
 
 void Forms::unloadActivate() { slot<frmActivate>().reset(); }
 void Forms::unloadLogin() { slot<frmLogin>().reset(); }
 void Forms::unloadBrowser() { slot<frmBrowser>().reset(); }
 void Forms::unloadInfo() { slot<frmInfo>().reset(); }
+
+void Forms::unloadAddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (form && form->busy())
+        form.release()->deleteWhenIdle();
+    form.reset();
+}
 
 void Forms::unloadLoginLater()
 {
@@ -73,6 +96,7 @@ void Forms::endProgram()
 {
     ended = true;
     hideIfLoaded<frmInfo>();
+    hideIfLoaded<library::frmAddMedia>();
     hideIfLoaded<frmBrowser>();
     hideIfLoaded<frmLogin>();
     hideIfLoaded<frmActivate>();
@@ -91,6 +115,7 @@ bool Forms::programEnded()
 void Forms::unloadAll()
 {
     unloadInfo();
+    unloadAddMedia();
     unloadBrowser();
     unloadLogin();
     unloadActivate();

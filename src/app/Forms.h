@@ -1,5 +1,9 @@
 #pragma once
 
+namespace corvane::library {
+class frmAddMedia;
+}
+
 namespace corvane::app {
 
 class frmActivate;
@@ -15,16 +19,21 @@ struct Forms {
     static frmLogin& Login();
     static frmBrowser& Browser();
     static frmInfo& Info();
+    static library::frmAddMedia& AddMedia();
 
     static bool isActivateLoaded();
     static bool isLoginLoaded();
     static bool isBrowserLoaded();
     static bool isInfoLoaded();
+    static bool isAddMediaLoaded();
 
     static void unloadActivate();
     static void unloadLogin();
     static void unloadBrowser();
     static void unloadInfo();
+    // The "Add Media" window unloaded while it walks or adds goes when its
+    // work has stopped, at its next pause.
+    static void unloadAddMedia();
 
     // Unloads the log-in form from inside one of its own handlers: the next
     // use loads it afresh, the old window goes when control returns to the

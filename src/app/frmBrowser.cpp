@@ -57,6 +57,7 @@ frmBrowser::frmBrowser(QWidget* parent)
                                                       regions_->fraControls, reset, *player_, ListMaybeChanged);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
+    wireLibraryMenus();
     registerControls();
     wireSkin();
     wireMusicTab();

@@ -55,6 +55,7 @@ public:
     void mnuAbout_Click();
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
+    void mnuAddToLibrary_Click();
 
     // Hides every hover image of the skin and settles the repeat button on
     // the look its showing hover image tells.
@@ -104,6 +105,7 @@ private:
     player::PlayerWindow playerLinks();
     void wireMusicTab();
     void wireSettingsAndHistory();
+    void wireLibraryMenus();
     void registerControls();
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();

@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "library/frmAddMedia.h"
 #include "data/Schema.h"
 #include "platform/Dialogs.h"
 #include "web/WebPart.h"
@@ -161,7 +162,7 @@ void frmInfo::cmdReset_Click()
 
 void frmInfo::cmdAddMedia_Click()
 {
-    // Opens the add-media dialog once the media import is there.
+    Forms::AddMedia().show();
 }
 
 void frmInfo::cmdBackUpAll_Click()

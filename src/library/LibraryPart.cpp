@@ -53,6 +53,7 @@ LibraryPart::~LibraryPart()
 {
     player_.order.cue = nullptr;
     player_.order.GetSongPath = nullptr;
+    *self_ = nullptr;
 }
 
 void LibraryPart::connectLists()
@@ -77,7 +78,7 @@ void LibraryPart::connectLists()
 LibraryStore& LibraryPart::store()
 {
     if (!store_) {
-        auto opened = std::make_unique<LibraryStore>(app::inApplicationFolder(data::kMediaFile));
+        auto opened = std::make_shared<LibraryStore>(app::inApplicationFolder(data::kMediaFile));
         opened->refresh();
         store_ = std::move(opened);
     }

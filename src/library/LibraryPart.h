@@ -20,6 +20,7 @@ class PlayerPart;
 namespace corvane::library {
 
 class LibraryStore;
+class SongWriter;
 
 // The media library's part of the main window: the music page's lists (the
 // views and playlists, the artists of the current view and its tracks),
@@ -100,9 +101,15 @@ public:
     // playlist list is filled.
     void txtSearch_Change();
     void fillEditPlayList(const QStringList& names);
-    // Adds a file handed over to the library unless it holds it (the media
-    // import fills this in).
-    std::function<void(const QString& filename)> AddMediaFromCommand;
+    // Adds one file handed to the program unless the library holds it (then
+    // it counts one more play). LibraryChanged tells whether it was new; the
+    // caller reloads the lists.
+    void AddMediaFromCommand(const QString& filename);
+    bool AlreadyInLibrary(const QString& filename);
+    bool LibraryChanged = false;
+
+    // The import's writer of the song table, over this part's store.
+    std::shared_ptr<SongWriter> songs();
 
 private:
     void connectLists();
@@ -122,7 +129,11 @@ private:
 
     player::PlayerPart& player_;
     QWidget* fraControls_;
-    std::unique_ptr<LibraryStore> store_;
+    std::shared_ptr<LibraryStore> store_;
+    std::shared_ptr<SongWriter> songs_;
+    // The writer may be held longer than this part (by the "Add Media"
+    // window): it reaches the part through this, cleared when it goes.
+    std::shared_ptr<LibraryPart*> self_ = std::make_shared<LibraryPart*>(this);
     bool rebuilding_ = false;
     bool reloadAsked_ = false;
     std::deque<std::function<void()>> asked_;

@@ -1,5 +1,6 @@
 // Command1: the reload of every library list after a change.
 #include "library/LibraryPart.h"
+#include "library/SongWriter.h"
 
 #include "library/LibraryStore.h"
 #include "player/PlayerPart.h"
@@ -47,8 +48,9 @@ void LibraryPart::addOpenWithFiles()
         window.showLoading(QStringLiteral("Initial tracks"));
     QCoreApplication::processEvents();
     const QStringList files = handedOver.items;
+    ImportScope batch(*songs());
     for (const QString& file : files)
-        if (AddMediaFromCommand && !store().songByPath(file))
+        if (!store().songByPath(file))
             AddMediaFromCommand(file);
 }
 

@@ -283,10 +283,31 @@ void LibraryStore::write(Write&& statement)
     seen_ = db_->changeCounters();
 }
 
-qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)
+void LibraryStore::beginBatch()
 {
     refresh();
-    const qint64 SongID = songs_->empty() ? 1 : songs_->back().SongID + 1;
+    batches_.push_back(std::make_unique<data::Transaction>(*db_));
+}
+
+void LibraryStore::commitBatch()
+{
+    if (batches_.empty())
+        return;
+    std::unique_ptr<data::Transaction> batch = std::move(batches_.back());
+    batches_.pop_back();
+    try {
+        batch->commit();
+    } catch (...) {
+        loaded_ = false;
+        throw;
+    }
+    seen_ = db_->changeCounters();
+}
+
+qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title, qint64 whenEmpty)
+{
+    refresh();
+    const qint64 SongID = (songs_->empty() ? whenEmpty : songs_->back().SongID) + 1;
     write([&] {
         run(db_->prepared(QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)")),
             {SongID, FilePath, artist, title});

@@ -74,7 +74,8 @@ public:
     std::vector<const PlayListRow*> playListEntries(const QString& trimmedName);
 
     // Writes. Each raises data::DataError when it fails; nothing changes then.
-    qint64 AddSong(const QString& FilePath, const QString& artist, const QString& title); // the new SongID
+    // The new SongID: the last song's + 1, or in an empty table whenEmpty + 1.
+    qint64 AddSong(const QString& FilePath, const QString& artist, const QString& title, qint64 whenEmpty = 0);
     void DeleteSong(qint64 SongID);
     // The first song with this path plays once more (PlayCount + 1).
     void AddPlayCount(const QString& FilePath);
@@ -84,6 +85,12 @@ public:
     void DeletePlayListRow(qint64 PlayListID);
     // Every row of the playlist whose Name is exactly this text.
     void DeletePlayList(const QString& Name);
+
+    // Groups the writes up to the matching commitBatch() into one
+    // transaction; batches nest. When the commit fails, the rows in memory
+    // are read again from the file at the next refresh().
+    void beginBatch();
+    void commitBatch();
 
 private:
     void load();
@@ -103,6 +110,7 @@ private:
     std::shared_ptr<data::Database> db_;
     bool loaded_ = false;
     data::Database::ChangeCounters seen_;
+    std::vector<std::unique_ptr<data::Transaction>> batches_;
 
     // The songs in SongID order; shared with the lists that show them, and
     // copied before a row is added or removed while it is.

@@ -39,7 +39,8 @@ QList<Art> buildArt()
         {"cancel", 45, 45, Glyph::Cross},        {"deleteplaylist", 45, 45, Glyph::Bin},
         {"back", 45, 45, Glyph::Back},           {"forward", 45, 45, Glyph::Forward},
         {"addfav", 45, 45, Glyph::Star},         {"deletefav", 45, 45, Glyph::StarOff},
-        {"viewfavs", 45, 45, Glyph::ListView},
+        {"viewfavs", 45, 45, Glyph::ListView},   {"addfolder", 45, 45, Glyph::AddFolder},
+        {"addfile", 45, 45, Glyph::AddFile},     {"addcancel", 45, 45, Glyph::Cross},
     };
     for (const Button& b : buttons) {
         const QString name = QLatin1String(b.name);

@@ -153,6 +153,26 @@ void drawGlyph(QPainter& p, Glyph glyph)
             p.drawLine(QPointF(43, y), QPointF(70, y));
         }
         break;
+    case Glyph::AddFolder:
+    case Glyph::AddFile: {
+        p.setPen(QPen(kInk, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (glyph == Glyph::AddFolder) {
+            p.drawPolygon(QPolygonF({QPointF(24, 34), QPointF(40, 34), QPointF(46, 41), QPointF(70, 41),
+                                     QPointF(70, 68), QPointF(24, 68)}));
+        } else {
+            p.drawPolygon(QPolygonF({QPointF(32, 24), QPointF(54, 24), QPointF(66, 36), QPointF(66, 74),
+                                     QPointF(32, 74)}));
+            p.drawPolyline(QPolygonF({QPointF(54, 24), QPointF(54, 36), QPointF(66, 36)}));
+        }
+        // The plus of "add", on a disc of its own at the lower right.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccentBottom);
+        p.drawEllipse(QPointF(70, 70), 15, 15);
+        p.setPen(QPen(kInk, 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(70, 62), QPointF(70, 78));
+        p.drawLine(QPointF(62, 70), QPointF(78, 70));
+        break;
+    }
     default:
         break;
     }

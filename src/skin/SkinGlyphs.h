@@ -8,7 +8,7 @@ namespace corvane::skin {
 // The shapes drawn on the skin's buttons and pictures.
 enum class Glyph {
     None, Play, Pause, Stop, Repeat, NoRepeat, Cue, Cross, Plus, Minus, Tick, Bin, Back, Forward,
-    Star, StarOff, ListView, Help, CheckBox, CheckBoxTicked, Note, VolumeFill, VolumeTrough,
+    Star, StarOff, ListView, AddFolder, AddFile, Help, CheckBox, CheckBoxTicked, Note, VolumeFill, VolumeTrough,
 };
 
 enum class Palette { Window, Panel, Controls, Inset, Accent, Button, Tab };

@@ -2,9 +2,9 @@
 
 namespace corvane::skin {
 
-QString styleSheet()
+QString styleSheet(const QString& surface)
 {
-    return QStringLiteral(R"(
+    QString sheet = QStringLiteral(R"(
 QMenuBar { background: #1b2130; color: #dfe6f2; }
 QMenuBar::item:selected { background: #2a7fc0; color: white; }
 QWidget#WindowSurface QLabel { color: #dfe6f2; }
@@ -57,6 +57,7 @@ corvane--skin--PictureBox#picSongProgress, corvane--skin--PictureBox#picSpeed {
     background: #10141d; border: 1px solid #39445c; border-radius: 3px;
 }
 )");
+    return sheet.replace(QStringLiteral("#WindowSurface"), QLatin1Char('#') + surface);
 }
 
 } // namespace corvane::skin

@@ -9,6 +9,7 @@
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/MouseMoves.h"
 #include "support/RecordingMciEngine.h"
 #include "support/TempProgramFolder.h"
 #include "web/WebPart.h"
@@ -54,16 +55,7 @@ protected:
         return main;
     }
 
-    // The mouse moving over a control, as the window system sends it.
-    static void moveOver(QWidget* control)
-    {
-        if (auto* list = qobject_cast<QAbstractScrollArea*>(control))
-            control = list->viewport();
-        const QPointF at(control->width() / 2.0, control->height() / 2.0);
-        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
-    }
+    static void moveOver(QWidget* control) { test::moveOver(control); }
 
     static void click(QWidget* control)
     {
@@ -304,7 +296,7 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    QStringList built = {"mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+    QStringList built = {"mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",

@@ -208,18 +208,21 @@ TEST_F(Views, AReloadAskedForDuringAReloadRunsOnceAfterIt)
 
 TEST_F(Views, AReloadAddsOnlyHandedOverFilesTheLibraryLacks)
 {
-    QStringList added;
-    library.AddMediaFromCommand = [&](const QString& file) { added << file; };
     QStringList captions;
     library.window.showLoading = [&](const QString& caption) { captions << caption; };
-    player.order.openWith.lstOpenWith.items = {"/m/2.mp3", "/new/song.mp3"};
+    player.order.openWith.lstOpenWith.items = {"/m/2.mp3", "/new/Band - Song.mp3"};
     library.Command1();
     library.Command1();
-    EXPECT_EQ(added, QStringList({"/new/song.mp3", "/new/song.mp3"}));
     EXPECT_EQ(captions.mid(0, 3), QStringList({"Media Library", "Favourites", "Initial tracks"}));
     library::LibraryStore check(mediaFile());
     check.refresh();
     EXPECT_EQ(check.song(2)->PlayCount, 5) << "no play counted";
+    int copies = 0;
+    for (const library::Song& song : check.songs())
+        copies += song.FilePath == "/new/Band - Song.mp3";
+    EXPECT_EQ(copies, 1) << "added once, not again at the next reload";
+    ASSERT_TRUE(check.songByPath("/new/Band - Song.mp3"));
+    EXPECT_EQ(check.songByPath("/new/Band - Song.mp3")->PlayCount, 0);
 }
 
 TEST_F(Views, TheTrackClickTellsTheAddToPlaylistPanelItsSong)

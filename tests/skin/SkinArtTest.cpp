@@ -38,7 +38,7 @@ TEST(SkinArt, EveryPictureIsWrittenAtItsControlsSize)
     // Every button has its plain and its lit picture, and they differ.
     for (const char* button : {"play", "pause", "stop", "repeat", "norepeat", "cuesong", "uncue", "addsong",
                                "removesong", "ok", "cancel", "deleteplaylist", "back", "forward", "addfav",
-                               "deletefav", "viewfavs"}) {
+                               "deletefav", "viewfavs", "addfolder", "addfile", "addcancel"}) {
         const QImage plain(images + '/' + button + ".png");
         const QImage lit(images + '/' + button + "_over.png");
         ASSERT_FALSE(plain.isNull()) << button;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 namespace corvane::test {
 
@@ -36,15 +37,18 @@ public:
         }
     }
 
-    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString&, QWidget*) override
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                    QWidget*) override
     {
         shown.append({prompt, -1, title});
+        offered.append(defaultText);
         if (!inputs.isEmpty())
             return inputs.dequeue();
         return std::nullopt;
     }
 
     QList<Shown> shown;
+    QStringList offered; // each input box's offered answer
     QQueue<int> answers;
     QQueue<std::optional<QString>> inputs;
 };

@@ -1,0 +1,154 @@
+// The "Add Media" window's three buttons: "add folder", "add file" and
+// "cancel", and the writer of new songs they share.
+#include "library/frmAddMedia.h"
+
+#include "library/ImportNames.h"
+#include "library/Pacer.h"
+#include "platform/Dialogs.h"
+#include "platform/FileNames.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QFileInfo>
+#include <QListView>
+#include <QStorageInfo>
+
+namespace corvane::library {
+
+namespace {
+
+const QString kNoneFound = QStringLiteral("None Found");
+const QString kAddingMedia = QStringLiteral("Adding Media");
+
+// What an import could not add, and why.
+struct NotAdded {
+    int tooLong = 0;  // path, artist or title too long
+    int noTitle = 0;  // no title could be read from the name
+    int failed = 0;   // the row could not be written
+    int total() const { return tooLong + noTitle + failed; }
+};
+
+QString files(int count)
+{
+    return count == 1 ? QStringLiteral("1 file was") : QStringLiteral("%1 files were").arg(count);
+}
+
+void report(const NotAdded& notAdded, QWidget* parent)
+{
+    if (notAdded.total() == 0)
+        return;
+    QStringList lines;
+    if (notAdded.tooLong > 0)
+        lines << files(notAdded.tooLong) +
+                     QStringLiteral(" not added: the path is longer than %1 characters, or the artist or title "
+                                    "longer than %2.")
+                         .arg(kMaxPath)
+                         .arg(kMaxArtist);
+    if (notAdded.noTitle > 0)
+        lines << files(notAdded.noTitle) + QStringLiteral(" not added: no title could be read from the name.");
+    if (notAdded.failed > 0)
+        lines << files(notAdded.failed) + QStringLiteral(" not added: the library could not be written.");
+    platform::MsgBox(lines.join(QLatin1Char('\n')), platform::Msg::Exclamation, kAddingMedia, parent);
+}
+
+} // namespace
+
+std::optional<qint64> frmAddMedia::addfile(const QString& thepath, const QString& theartist, const QString& thetitle)
+{
+    return addMediaFile(*songs_, thepath, theartist, thetitle);
+}
+
+// "add folder": every listed file, in one transaction; the lists are
+// reloaded once at the end.
+void frmAddMedia::imgAddAllOver_Click()
+{
+    if (busy() || files.ListCount() == 0 || files.List(0) == kNoneFound)
+        return;
+    setState(State::Adding);
+    const QStringList entries = files.items();
+    NotAdded notAdded;
+    const auto media = std::count_if(entries.begin(), entries.end(),
+                                     [](const QString& entry) { return mediaKind(entry) != MediaKind::None; });
+    try {
+        ImportScope scope(*songs_);
+        Pacer pacer(paceMs_);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (pacer.due()) {
+                lstFiles->setCurrentIndex(files.index(static_cast<int>(i)));
+                QApplication::processEvents();
+                if (!keepGoing())
+                    break;
+            }
+            const QString& entry = entries.at(i);
+            if (mediaKind(entry) == MediaKind::None)
+                continue;
+            const TrackName name = splitTrackFileName(entry);
+            if (!name.extensionCut) {
+                ++notAdded.noTitle;
+                continue;
+            }
+            try {
+                if (!addfile(entry, name.artist, name.title))
+                    ++notAdded.tooLong;
+            } catch (const std::exception&) {
+                ++notAdded.failed;
+            }
+        }
+        scope.commit();
+    } catch (const std::exception&) {
+        // The import could not begin or commit: nothing of it was kept.
+        notAdded.failed = static_cast<int>(media) - notAdded.tooLong - notAdded.noTitle;
+    }
+    if (!stop_) {
+        if (hooks_.showMainWindow)
+            hooks_.showMainWindow();
+        if (hooks_.reloadLists)
+            hooks_.reloadLists();
+        addedSinceReload_ = false;
+        files.Clear();
+        lblTotalFiles->setText(QStringLiteral("0"));
+        close();
+        report(notAdded, parentWidget());
+    }
+    endOfWork();
+}
+
+// "add file": one path typed or taken from the list.
+void frmAddMedia::imgAddOver_Click()
+{
+    if (busy())
+        return;
+    try {
+        const QModelIndex selected = lstFiles->currentIndex();
+        const QString offered = selected.isValid() ? files.List(selected.row())
+                                                   : QStorageInfo(QFileInfo(mediaFile_).absolutePath()).rootPath();
+        const auto answer = platform::dialogs().InputBox(
+            QStringLiteral("What is the path of the song you would like to add?"), kAddingMedia, offered, this);
+        if (!answer || answer->isEmpty() || !platform::fileExists(*answer) || mediaKind(*answer) == MediaKind::None)
+            return;
+        const TrackName name = splitTrackFileName(*answer);
+        if (!name.extensionCut)
+            return;
+        NotAdded notAdded;
+        if (!addfile(*answer, name.artist, name.title))
+            ++notAdded.tooLong;
+        else
+            addedSinceReload_ = true;
+        report(notAdded, this);
+    } catch (const std::exception&) {
+        // Any error ends the action silently.
+    }
+}
+
+// "cancel": back to the main window, its lists reloaded.
+void frmAddMedia::imgBackOver_Click()
+{
+    if (hooks_.showMainWindow)
+        hooks_.showMainWindow();
+    if (hooks_.reloadLists)
+        hooks_.reloadLists();
+    addedSinceReload_ = false;
+    close();
+}
+
+} // namespace corvane::library

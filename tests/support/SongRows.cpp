@@ -1,0 +1,38 @@
+#include "support/SongRows.h"
+
+#include "data/DataError.h"
+#include "data/Database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace corvane::test {
+
+void putSong(const QString& mediaFile, qint64 id, const QString& path, const QString& artist, const QString& title)
+{
+    QSqlQuery& insert = data::Database::open(mediaFile)->prepared(
+        QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)"));
+    const QVariant values[] = {id, path, artist, title};
+    for (int i = 0; i < 4; ++i)
+        insert.bindValue(i, values[i]);
+    if (!insert.exec())
+        throw data::DataError(insert.lastError().text());
+    insert.finish();
+}
+
+QStringList songRows(const QString& mediaFile, const QStringList& columns)
+{
+    QSqlQuery query(data::Database::open(mediaFile)->connection());
+    query.exec(QStringLiteral("SELECT %1 FROM tblSong ORDER BY SongID").arg(columns.join(QStringLiteral(", "))));
+    QStringList rows;
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << query.value(i).toString();
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace corvane::test
