@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "library/SongWriter.h"
+#include "library/LibraryStore.h"
 #include "library/frmAddMedia.h"
 #include "support/MediaTree.h"
 
@@ -75,7 +76,11 @@ void BM_ImportFolder20k(benchmark::State& state)
     int reloads = 0;
     library::frmAddMedia::Hooks hooks;
     hooks.reloadLists = [&] { ++reloads; };
-    library::frmAddMedia window(library::openSongWriter(library.mediaFile), library.mediaFile, std::move(hooks));
+    // The main window's store, loaded already as it is in the program.
+    library::LibraryStore store(library.mediaFile);
+    store.refresh();
+    library::frmAddMedia window(library::songWriterOver([&]() -> library::LibraryStore& { return store; }),
+                                library.mediaFile, std::move(hooks));
     window.Form_Load();
     window.setDir1Path(music.path());
     walk(window); // a warm cache
@@ -86,6 +91,7 @@ void BM_ImportFolder20k(benchmark::State& state)
         if (library.count() != kLibrarySongs + kTreeFiles)
             state.SkipWithError("the import did not add every file");
         data::Database::open(library.mediaFile)->exec(QStringLiteral("DELETE FROM tblSong WHERE SongID > %1").arg(kLibrarySongs));
+        store.refresh(); // the clean-up was someone else's write
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kTreeFiles);

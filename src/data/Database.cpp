@@ -59,10 +59,13 @@ Database::Database(const QString& path)
 
 sqlite3* Database::handle() const
 {
+    if (handle_)
+        return handle_;
     const QVariant v = db_.driver()->handle();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
         throw DataError(QStringLiteral("The database connection has no SQLite handle."));
-    return *static_cast<sqlite3* const*>(v.constData());
+    handle_ = *static_cast<sqlite3* const*>(v.constData());
+    return handle_;
 }
 
 Database::~Database()
@@ -74,6 +77,9 @@ Database::~Database()
 void Database::closeConnection()
 {
     statements_.clear();
+    sqlite3_finalize(dataVersion_);
+    dataVersion_ = nullptr;
+    handle_ = nullptr;
     if (db_.isValid()) {
         db_.close();
         db_ = QSqlDatabase();
@@ -102,13 +108,12 @@ void Database::exec(const QString& sql)
 Database::ChangeCounters Database::changeCounters() const
 {
     sqlite3* db = handle();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+    if (!dataVersion_ && sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &dataVersion_, nullptr) != SQLITE_OK)
         throw DataError(QString::fromUtf8(sqlite3_errmsg(db)));
     ChangeCounters counters;
-    if (sqlite3_step(stmt) == SQLITE_ROW)
-        counters.dataVersion = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
+    if (sqlite3_step(dataVersion_) == SQLITE_ROW)
+        counters.dataVersion = sqlite3_column_int64(dataVersion_, 0);
+    sqlite3_reset(dataVersion_);
     counters.totalChanges = sqlite3_total_changes64(db);
     return counters;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace corvane::data {
 
@@ -52,6 +53,8 @@ private:
     QString connectionName_;
     QSqlDatabase db_;
     QHash<QString, QSqlQuery> statements_;
+    mutable sqlite3* handle_ = nullptr;
+    mutable sqlite3_stmt* dataVersion_ = nullptr; // PRAGMA data_version, prepared once
     int transactionDepth_ = 0;
 };
 

@@ -123,10 +123,20 @@ void CommandServer::readFrom(QLocalSocket* socket)
 
 void CommandServer::refuse(QLocalSocket* socket)
 {
+    if (socket->property("corvaneRefused").toBool())
+        return;
+    socket->setProperty("corvaneRefused", true);
     socket->setProperty("corvaneRead", true);
+    if (auto* deadline = qobject_cast<QTimer*>(socket->property("corvaneDeadline").value<QObject*>()))
+        deadline->stop();
     socket->write(&kRefused, 1);
     socket->flush();
-    socket->disconnectFromServer();
+    // The peer may still be writing (a message over the limit): what it sends
+    // is read and dropped until it closes, so it hears the refusal instead of
+    // a broken connection. One that does not close is cut off in time.
+    socket->readAll();
+    connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
+    QTimer::singleShot(readTimeoutMs_, socket, [socket] { socket->abort(); });
 }
 
 void CommandServer::runQueue()
