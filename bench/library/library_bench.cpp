@@ -5,12 +5,15 @@
 //   BM_LibraryLoad_100k     the first load from the file: every list filled
 //   BM_Command1_100k        the reload of every list after a play was counted
 //   BM_LibraryClick_100k    a click on "[Top 20]", a playlist or an artist
-//   BM_DoubleClickToPlaying a double-click to the player's GetSongInfo (the
-//                           playback behind it is measured by its own figure)
+//   BM_DoubleClickToPlaying a double-click on a song of the library to the
+//                           engine playing it (its file a real MP3)
+#include "BenchSupport.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
+#include "platform/GstMciEngine.h"
+#include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "support/MusicPageParts.h"
 
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
+#include <vector>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -182,32 +186,70 @@ void BM_LibraryClick_100k(benchmark::State& state)
 }
 BENCHMARK(BM_LibraryClick_100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+double msSince(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// From the double-click until the engine answers "playing" for the song's
+// alias: the queue taken from the view, the SongID's file found, the file
+// opened and started, the play counted. The library's songs name files
+// that are not there, so a few songs with real files join it for the
+// figure (and leave it after). The first start in a process loads the
+// plugins: reported apart.
 void BM_DoubleClickToPlaying(benchmark::State& state)
 {
-    MusicPage page;
-    page.library.Command1();
-    QElapsedTimer clock;
-    double reached = 0;
-    page.player.order.GetSongInfo = [&](qint64 id) {
-        page.player.GetSongInfo(id);
-        reached = clock.nsecsElapsed() / 1e9;
-        return player::PlayOutcome::Played;
-    };
-    int n = 0;
-    for (auto _ : state) {
-        page.ListMaybeChanged = true; // a new view: the queue is taken again
-        library::setListIndex(page.library.lists.lstTracks, (n++ * 7919) % kSongs);
-        reached = 0;
+    platform::GstMciEngine engine;
+    platform::setMciEngine(&engine);
+    {
+        MusicPage page;
+        library::LibraryStore& store = page.library.store();
+        std::vector<qint64> added;
+        for (const char* name : {"one.mp3", "two.mp3", "three.mp3", "four.mp3"})
+            added.push_back(store.AddSong(bench::mp3(name, 20.0), QStringLiteral("Real"), QString::fromLatin1(name)));
+        page.library.Command1();
+        QCoreApplication::processEvents();
+        player::PlayerPart& player = page.player;
+        const auto playRow = [&](int row) {
+            page.ListMaybeChanged = true; // a new view: the queue is taken again
+            library::setListIndex(page.library.lists.lstTracks, row);
+            page.library.lstTracks_DblClick();
+            return Media::MciGetMode(player.CurrentAlias) == QLatin1String("playing");
+        };
+        QElapsedTimer clock;
         clock.start();
-        page.library.lstTracks_DblClick();
-        if (reached == 0) {
-            state.SkipWithError("nothing was played");
-            break;
+        if (!playRow(kSongs))
+            state.SkipWithError("the song does not play");
+        state.counters["first_start_ms"] = msSince(clock);
+        player.imgStopOver_Click();
+
+        double untilMoving = 0;
+        int n = 0;
+        for (auto _ : state) {
+            const int row = kSongs + n++ % int(added.size());
+            clock.start();
+            const bool playing = playRow(row);
+            state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+            if (!playing) {
+                state.SkipWithError("the song does not play");
+                break;
+            }
+            QElapsedTimer moving;
+            moving.start();
+            while (Media::MciGetPosition(player.CurrentAlias) <= 0 && moving.elapsed() < 5000)
+                ;
+            untilMoving += msSince(moving);
+            player.imgStopOver_Click();
         }
-        state.SetIterationTime(reached);
+        if (state.iterations() > 0)
+            state.counters["then_until_position_moves_ms"] = untilMoving / double(state.iterations());
+        for (const qint64 SongID : added)
+            store.DeleteSong(SongID);
+        Media::MciCloseAll();
     }
+    platform::setMciEngine(nullptr);
 }
-BENCHMARK(BM_DoubleClickToPlaying)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleClickToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

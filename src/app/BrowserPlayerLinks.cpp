@@ -11,7 +11,6 @@ namespace corvane::app {
 player::PlayerWindow frmBrowser::playerLinks()
 {
     player::PlayerWindow links;
-    links.datSong = &datSong;
     links.AddSiteToHistory = [this](const QString& HistType, const QString& HistText) {
         web_->history.AddSiteToHistory(HistText, HistType);
     };

@@ -41,12 +41,15 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
 {
     cue.lstCuedSongs = lists.lstCuedSongs;
     connectLists();
-    // The end of a song takes the cue list and finds a SongID's file here.
+    // The end of a song takes the cue list and finds a SongID's file here;
+    // a song that starts counts its play here, as the program's own write,
+    // so the next reload keeps the rows it holds.
     player.order.cue = &cue;
     player.order.GetSongPath = [this](qint64 SongID) {
         const Song* song = store().song(SongID);
         return song ? song->FilePath : QString();
     };
+    player.window.AddPlayCount = [this](const QString& filename) { store().AddPlayCount(filename); };
 }
 
 LibraryPart::~LibraryPart()
@@ -54,6 +57,7 @@ LibraryPart::~LibraryPart()
     player_.order.cue = nullptr;
     player_.order.GetSongPath = nullptr;
     *self_ = nullptr;
+    player_.window.AddPlayCount = nullptr;
 }
 
 void LibraryPart::connectLists()

@@ -9,8 +9,7 @@ namespace corvane::player {
 
 OpenWithTimer::OpenWithTimer(PlayOrder& order) : order_(order)
 {
-    tmrOpenWith.setInterval(100);
-    QObject::connect(&tmrOpenWith, &QTimer::timeout, [this] { tmrOpenWith_Timer(); });
+    tmrOpenWith.onTick(&tmrOpenWith, [this] { tmrOpenWith_Timer(); });
 }
 
 void OpenWithTimer::tmrOpenWith_Timer()

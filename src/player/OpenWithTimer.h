@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/FormTimer.h"
 #include "library/HiddenList.h"
-
-#include <QTimer>
 
 namespace corvane::player {
 
@@ -17,7 +16,7 @@ public:
     explicit OpenWithTimer(PlayOrder& order);
 
     // 100 ms; stopped until a hand-over starts it.
-    QTimer tmrOpenWith;
+    app::FormTimer tmrOpenWith{"tmrOpenWith", 100};
     int OpenWithTicks = 0;
     // The media files handed over, in order.
     library::HiddenList lstOpenWith;

@@ -2,8 +2,6 @@
 
 #include "app/ErrorStyle.h"
 #include "app/Useful.h"
-#include "data/DataControl.h"
-#include "data/Walk.h"
 #include "player/CrossFade.h"
 #include "player/FadeMarker.h"
 #include "player/MSN.h"
@@ -212,22 +210,7 @@ void Playback::placePicture()
 
 void Playback::AddPlayCount(const QString& filename)
 {
-    if (!window_.datSong)
-        return;
-    app::skipOnError([&] {
-        data::DataControl& dat = *window_.datSong;
-        dat.setRecordSource(QStringLiteral("SELECT * from tblSong"));
-        data::RecordSet& rs = dat.Recordset();
-        data::walkRows(rs, [&] {
-            if (rs.Fields(QStringLiteral("FilePath")).toString() != filename)
-                return true;
-            const qint64 count = rs.Fields(QStringLiteral("PlayCount")).toLongLong();
-            rs.Edit();
-            rs.SetField(QStringLiteral("PlayCount"), count + 1);
-            rs.Update();
-            return false;
-        });
-    });
+    app::skipOnError([&] { call(window_.AddPlayCount, filename); });
 }
 
 void Playback::imgPauseOver_Click()

@@ -1,7 +1,6 @@
 #include "player/PlayerPart.h"
 
 #include "app/ErrorStyle.h"
-#include "app/Useful.h"
 #include "platform/Dialogs.h"
 #include "player/Media.h"
 
@@ -30,7 +29,7 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
     progress.StopPanning = [this] { tmrPanning.stop(); };
     order.GetSongInfo = [this](qint64 ID) {
-        const QString path = window.datSong ? Useful::GetSongPath(*window.datSong, ID) : QString();
+        const QString path = songPath(ID);
         return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
     };
 }
@@ -109,12 +108,15 @@ PlayOutcome PlayerPart::tryPlaySong(const QString& filename)
     return PlayOutcome::Refused;
 }
 
+QString PlayerPart::songPath(qint64 ID) const
+{
+    return order.GetSongPath ? order.GetSongPath(ID) : QString();
+}
+
 void PlayerPart::GetSongInfo(qint64 ID)
 {
-    if (!window.datSong)
-        return;
     app::skipOnError([&] {
-        const QString path = Useful::GetSongPath(*window.datSong, ID);
+        const QString path = songPath(ID);
         if (!path.isEmpty())
             PlaySong(path);
     });

@@ -99,6 +99,8 @@ public:
     PlayOutcome tryPlaySong(const QString& filename);
 
 private:
+    // The library's file of a SongID; empty when it holds none.
+    QString songPath(qint64 ID) const;
     void skipRefusedFiles(const std::function<void()>& next);
     void giveUp();
 

@@ -5,19 +5,15 @@
 
 class QWidget;
 
-namespace corvane::data {
-class DataControl;
-}
-
 namespace corvane::player {
 
 // What the player reaches of the rest of the main window: the library's
-// song table, the history, the layout, the side panel that holds the video
-// area, the track list and the address box. The window fills it in; a link
-// left out does nothing.
+// play counts, the history, the layout, the side panel that holds the video
+// area, the track list and the address box. The window fills it in (the
+// play counts: the library); a link left out does nothing.
 struct PlayerWindow {
-    // tblSong: a SongID's file, play counts.
-    data::DataControl* datSong = nullptr;
+    // Counts one more play of the library's song with this file.
+    std::function<void(const QString& filename)> AddPlayCount;
     // Records a history entry of a kind ("Music": the file that starts).
     std::function<void(const QString& HistType, const QString& HistText)> AddSiteToHistory;
     // The window is still loading (its load timer runs): plays are not counted.

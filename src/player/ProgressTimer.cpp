@@ -57,8 +57,7 @@ private:
 ProgressTimer::ProgressTimer(PlayerPart& player) : player_(player)
 {
     PlayerControls& c = player.controls;
-    tmrPlay.setInterval(50);
-    QObject::connect(&tmrPlay, &QTimer::timeout, [this] { tmrPlay_Timer(); });
+    tmrPlay.onTick(&tmrPlay, [this] { tmrPlay_Timer(); });
     tmrPlay.start();
 
     QObject::connect(c.picSongProgress, &skin::PictureBox::mousePressed, c.picSongProgress,

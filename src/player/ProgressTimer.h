@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/FormTimer.h"
+
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -10,7 +11,6 @@ class QObject;
 namespace corvane::player {
 
 class PlayerPart;
-
 
 // The song's progress: the always-running tick tmrPlay (50 ms) moves the
 // position thumb, writes the running time and starts the next song when the
@@ -21,7 +21,8 @@ public:
     explicit ProgressTimer(PlayerPart& player);
     ~ProgressTimer();
 
-    QTimer tmrPlay;
+    // 50 ms, started with the player and never stopped.
+    app::FormTimer tmrPlay{"tmrPlay", 50};
     bool ProgressDragging = false;
     int ProgressDragStartX = 0;
 

@@ -36,14 +36,15 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
       fraControls(new QWidget(surface)),
       fraSearch(new QWidget(surface)),
       datSong(folder.file(QStringLiteral("dbMedia.mdb")), QStringLiteral("SELECT * from tblSong")),
-      datHistory(folder.file(QStringLiteral("dbHistory.mdb")), QStringLiteral("SELECT * from tblHistory"))
+      datHistory(folder.file(QStringLiteral("dbHistory.mdb")), QStringLiteral("SELECT * from tblHistory")),
+      store(folder.file(QStringLiteral("dbMedia.mdb")))
 {
     platform::setMciEngine(&engine);
     window.setCentralWidget(surface);
     datSong.Refresh();
     datHistory.Refresh();
     player::PlayerWindow links;
-    links.datSong = &datSong;
+    links.AddPlayCount = [this](const QString& filename) { store.AddPlayCount(filename); };
     history.attach({&datHistory, [] { return false; }, [] { return 0; }, nullptr, &window});
     links.AddSiteToHistory = [this](const QString& type, const QString& text) {
         history.AddSiteToHistory(text, type);
@@ -56,6 +57,12 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
     links.focusAddress = [this] { ++addressFocus; };
     links.window = &window;
     part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, menuTree, links);
+    // The songs addSong writes through datSong are read again first.
+    part->order.GetSongPath = [this](qint64 SongID) {
+        store.refresh();
+        const library::Song* song = store.song(SongID);
+        return song ? song->FilePath : QString();
+    };
     // The controls where the window's layout puts them at its smallest size.
     skin::setTwipRect(fraControls, {120, 4000, 8745, 1695});
     skin::setTwipRect(fraSearch, {6000, 120, 2175, 3000});

@@ -2,6 +2,7 @@
 
 #include "app/MenuTree.h"
 #include "data/DataControl.h"
+#include "library/LibraryStore.h"
 #include "platform/GstMciEngine.h"
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
@@ -39,7 +40,9 @@ void loadDecoders(TestMedia& media);
 
 // The player's part on a window of its own, with the real multimedia engine
 // (sound into `audioSink` when given), the database files of a program
-// folder of its own, and links to the window that count their calls.
+// folder of its own, the library's store for a SongID's file and the play
+// counts (as the library links them), and links to the window that count
+// their calls.
 class PlayerFixture : public ::testing::Test {
 protected:
     explicit PlayerFixture(platform::AudioSinkFactory audioSink = {});
@@ -69,6 +72,7 @@ protected:
     QWidget* fraSearch;
     data::DataControl datSong;
     data::DataControl datHistory;
+    library::LibraryStore store;
     // The history the player records its songs in, with an address bar of
     // its own.
     web::AddressBar bar{surface, [] {}};
