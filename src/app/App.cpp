@@ -1,12 +1,25 @@
 #include "app/App.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace corvane::app::App {
 
 namespace {
 QString command;
 bool prevInstance = false;
+bool instanceLockHeld = false;
+bool handOverFailed = false;
+
+// A path as the running copy can find it, whatever folder it runs in.
+QString asHandedOver(const QString& argument)
+{
+    const QUrl url(argument);
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    const QFileInfo file(argument);
+    return file.exists() ? file.absoluteFilePath() : argument;
+}
 } // namespace
 
 QString Command()
@@ -23,7 +36,7 @@ QString commandFrom(const QStringList& arguments)
 {
     QStringList parts;
     for (const QString& argument : arguments)
-        parts << (QFileInfo(argument).isFile() ? QLatin1Char('"') + argument + QLatin1Char('"') : argument);
+        parts << QLatin1Char('"') + asHandedOver(argument) + QLatin1Char('"');
     return parts.join(QLatin1Char(' '));
 }
 
@@ -35,6 +48,26 @@ bool PrevInstance()
 void setPrevInstance(bool running)
 {
     prevInstance = running;
+}
+
+bool InstanceLockHeld()
+{
+    return instanceLockHeld;
+}
+
+void setInstanceLockHeld(bool held)
+{
+    instanceLockHeld = held;
+}
+
+bool HandOverFailed()
+{
+    return handOverFailed;
+}
+
+void setHandOverFailed(bool failed)
+{
+    handOverFailed = failed;
 }
 
 } // namespace corvane::app::App

@@ -31,8 +31,7 @@ void frmBrowser::Form_Load()
     mailbox_->cmdDummy->hide();
     load_.LoadTicks = 0;
     mailbox_->Text1.clear();
-    mailbox_->cmdDummy->setText(App::Command());
-    skipOnError([&] { mailbox_->cmdDummy_Click(); });
+    openMailbox();
     QApplication::processEvents();
     ListMaybeChanged = true;
     skipOnError([&] { web_->cmdFavs_Click(); });

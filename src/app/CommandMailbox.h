@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HandOver.h"
+
 #include <QString>
 
 class QPushButton;
@@ -11,17 +13,19 @@ namespace corvane::app {
 // command line to execute, and the log of executed commands.
 class CommandMailbox {
 public:
-    explicit CommandMailbox(QWidget* window);
+    CommandMailbox(QWidget* window, CommandTargets& targets);
 
-    // Executes the caption as a command line (not yet: the hand-over of
-    // command lines comes with its own work).
+    // Executes the caption as a command line, then waits for the next one.
     void cmdDummy_Click();
+    // The caption is the command, then it is executed.
+    void handOver(const QString& command);
 
     QPushButton* cmdDummy = nullptr;
     QString Text1;
     // A command line carried media files: the next settings load opens the
     // music tab.
     bool MusicTabFromCommand = false;
+    HandOver executor{nullptr, Text1};
 };
 
 } // namespace corvane::app

@@ -42,9 +42,9 @@ void frmBrowser::wireMusicTab()
             Forms::Activate().setStatus(caption);
     };
     library.window.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
-    // KeyDown, LoadFavs, cmdAssociate and theresize come with the keyboard
-    // dispatcher, the favourites panel, the file association and the video
-    // window.
+    // The lists' keys reach the dispatcher before the lists (KeyForwarding),
+    // so KeyDown stays unset. LoadFavs, cmdAssociate and theresize come with
+    // the favourites panel, the file association and the video window.
     library.mnuMusicJustTracks = onMenuClick(*menuTree_, "mnuMusicJustTracks", this,
                                              [&library] { library.mnuMusicJustTracks_Click(); });
 

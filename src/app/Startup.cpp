@@ -11,7 +11,9 @@ namespace corvane::app {
 
 Start startProgram(const QStringList& arguments, platform::InstanceLock& lock)
 {
-    App::setPrevInstance(!lock.tryLock());
+    const bool locked = lock.tryLock();
+    App::setPrevInstance(!locked);
+    App::setInstanceLockHeld(locked);
     App::setCommand(App::commandFrom(arguments.mid(1)));
     // Windows are hidden, not closed, while the program runs; it ends only
     // through its own close-down.
@@ -20,7 +22,9 @@ Start startProgram(const QStringList& arguments, platform::InstanceLock& lock)
         Forms::endProgram();
         return Start::DatabaseMissing;
     }
-    return Forms::programEnded() ? Start::AlreadyRunning : Start::Running;
+    if (!Forms::programEnded())
+        return Start::Running;
+    return App::HandOverFailed() ? Start::NotHandedOver : Start::AlreadyRunning;
 }
 
 } // namespace corvane::app

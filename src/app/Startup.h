@@ -10,7 +10,8 @@ namespace corvane::app {
 
 enum class Start {
     Running,         // the event loop takes over
-    AlreadyRunning,  // another copy runs: this one has ended
+    AlreadyRunning,  // another copy runs and has carried out the command line
+    NotHandedOver,   // another copy runs but took no command line; the user has been told
     DatabaseMissing, // the user has been told; the program has ended
 };
 

@@ -8,9 +8,12 @@
 #include "app/MainRegions.h"
 #include "app/MenuTree.h"
 #include "app/WindowSurface.h"
+#include "app/WindowTargets.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
 #include "library/LibraryPart.h"
+#include "platform/CommandSocket.h"
+#include "platform/Mpris.h"
 #include "player/PlayerPart.h"
 #include "skin/SkinStyle.h"
 #include "web/WebPart.h"
@@ -55,7 +58,10 @@ frmBrowser::frmBrowser(QWidget* parent)
                                                    *menuTree_, playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
                                                       regions_->fraControls, reset, *player_, ListMaybeChanged);
-    mailbox_ = std::make_unique<CommandMailbox>(surface);
+    targets_ = std::make_unique<WindowTargets>(*this);
+    keyTargets_ = targets_.get();
+    mailbox_ = std::make_unique<CommandMailbox>(surface, *targets_);
+    new KeyForwarding([this](int KeyCode, int Shift) { KeyDown(KeyCode, Shift); }, this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     wireLibraryMenus();
     registerControls();

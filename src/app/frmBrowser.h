@@ -15,6 +15,10 @@
 namespace corvane::web {
 class WebPart;
 }
+namespace corvane::platform {
+class CommandServer;
+class MprisService;
+}
 namespace corvane::player {
 class PlayerPart;
 struct PlayerWindow;
@@ -25,8 +29,10 @@ class LibraryPart;
 
 namespace corvane::app {
 
+class KeyTargets;
 class MainRegions;
 class MenuTree;
+class WindowTargets;
 
 // The main window. This class is its shell: load, the load timer, activation,
 // exit, log-out, full screen and the shell's menu entries. The browser, the
@@ -56,6 +62,18 @@ public:
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
     void mnuAddToLibrary_Click();
+
+    // The keyboard dispatcher: the media and browser keys of every window
+    // that passes its keys on (KeyCode as in KeyDispatcher.h; Shift: 1
+    // Shift, 2 Ctrl, 4 Alt; it acts only at 0).
+    void KeyDown(int KeyCode, int Shift);
+    // What the keys and the hand-over act on: the window's parts, or a
+    // test's recorder (nullptr: the window's parts again).
+    void setKeyTargets(KeyTargets* targets);
+    void setCommandTargets(CommandTargets* targets);
+    // The mailbox later starts hand their command lines to, from the load
+    // on (listening only in the copy that holds the instance lock).
+    platform::CommandServer* commandServer() { return commandServer_.get(); }
 
     // Hides every hover image of the skin and settles the repeat button on
     // the look its showing hover image tells.
@@ -115,6 +133,9 @@ private:
     void reloadLists();
     void finishLoading();
     void loadPassFailed();
+    // The mailbox (its first command is this start's own) and the player
+    // on the session bus, from the load on.
+    void openMailbox();
 
     std::unique_ptr<MainRegions> regions_;
     std::unique_ptr<web::WebPart> web_;
@@ -122,7 +143,11 @@ private:
     std::unique_ptr<library::LibraryPart> library_;
     std::unique_ptr<MenuTree> menuTree_;
     std::unique_ptr<ShellMenus> menus_;
+    std::unique_ptr<WindowTargets> targets_;
+    KeyTargets* keyTargets_ = nullptr;
     std::unique_ptr<CommandMailbox> mailbox_;
+    std::unique_ptr<platform::CommandServer> commandServer_;
+    std::unique_ptr<platform::MprisService> mpris_;
     SettingsStore settings_;
     QHash<QString, QWidget*> controls_;
     skin::HoverReset resetButtons_;

@@ -11,6 +11,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Walk.h"
+#include "platform/CommandSocket.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,12 +67,24 @@ void frmLogin::Form_Load()
     });
 }
 
+// Another copy runs: its window carries the command line out while this
+// one waits, then this one ends.
 void frmLogin::secondStart()
 {
-    // Handing the command line to the running copy comes with the command
-    // mailbox; until then the second start only says why it ends.
     hide();
-    std::fputs("Corvane is already running.\n", stderr);
+    switch (platform::sendCommand(App::Command())) {
+    case platform::SendResult::Done: break;
+    case platform::SendResult::NoMailbox:
+        std::fputs("Corvane is already running, but its window is not open yet: the command line was not handed "
+                   "over.\n",
+                   stderr);
+        App::setHandOverFailed(true);
+        break;
+    case platform::SendResult::Failed:
+        std::fputs("Corvane is already running, but it did not take the command line.\n", stderr);
+        App::setHandOverFailed(true);
+        break;
+    }
     Forms::endProgram();
 }
 

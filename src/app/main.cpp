@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     switch (corvane::app::startProgram(QApplication::arguments(), lock)) {
     case Start::Running: status = QApplication::exec(); break;
     case Start::AlreadyRunning: break;
+    case Start::NotHandedOver: status = 2; break;
     case Start::DatabaseMissing: status = 1; break;
     }
     corvane::app::Forms::unloadAll();

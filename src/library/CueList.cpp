@@ -4,6 +4,13 @@
 
 namespace corvane::library {
 
+void CueList::CueFile(const QString& path, const QString& caption)
+{
+    lstCuedSongsPath.AddItem(path);
+    if (lstCuedSongs)
+        lstCuedSongs->addItem(caption);
+}
+
 void CueList::RemoveEntry(int index)
 {
     lstCuedSongsPath.RemoveItem(index);

@@ -18,6 +18,9 @@ struct CueList {
     bool CueHeadIsPath = false;
 
     int ListCount() const { return lstCuedSongsPath.ListCount(); }
+    // Adds an entry to both lists at once: its track reference and the text
+    // it shows.
+    void CueFile(const QString& path, const QString& caption);
     // Removes the entry at `index` from both lists.
     void RemoveEntry(int index);
 };

@@ -121,6 +121,12 @@ void CommandServer::readFrom(QLocalSocket* socket)
     runQueue();
 }
 
+void CommandServer::carryOut(const QString& command)
+{
+    queue_.enqueue({nullptr, command});
+    runQueue();
+}
+
 void CommandServer::refuse(QLocalSocket* socket)
 {
     if (socket->property("corvaneRefused").toBool())
@@ -148,7 +154,7 @@ void CommandServer::runQueue()
     running_ = true;
     while (!queue_.isEmpty()) {
         const Pending next = queue_.dequeue();
-        QPointer<QLocalSocket> socket(next.socket);
+        QPointer<QLocalSocket> socket(next.socket); // none for a command of its own
         try {
             handler_(next.command);
         } catch (...) {

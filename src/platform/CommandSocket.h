@@ -40,6 +40,11 @@ public:
     // Where the mailbox of this user's running copy is.
     static QString socketPath();
 
+    // Carries out a command of this copy's own in the same turn as the ones
+    // that arrive: after the one running now, if any, and before any that
+    // arrive while it runs. No reply goes anywhere.
+    void carryOut(const QString& command);
+
     // How long a sender may take to send its message (tests shorten it).
     void setReadTimeout(int milliseconds) { readTimeoutMs_ = milliseconds; }
 

@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, FullScreenMaximises)
     }
 }
 
-TEST_F(MainWindowTest, ASecondStartEndsAtOnceWhileTheFirstRuns)
+TEST_F(MainWindowTest, ASecondStartWithNoMailboxEndsAtOnceAndSaysSo)
 {
     QTemporaryDir runtime;
     test::ScopedEnv env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
@@ -397,8 +397,8 @@ TEST_F(MainWindowTest, ASecondStartEndsAtOnceWhileTheFirstRuns)
     testing::internal::CaptureStderr();
     const app::Start started = app::startProgram({"corvane", "http://www.example.com/"}, second);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(started, app::Start::AlreadyRunning);
-    EXPECT_NE(said.find("Corvane is already running."), std::string::npos) << said;
+    EXPECT_EQ(started, app::Start::NotHandedOver) << "the first copy has no window: no mailbox";
+    EXPECT_NE(said.find("the command line was not handed over"), std::string::npos) << said;
     EXPECT_FALSE(Forms::isBrowserLoaded());
     ASSERT_TRUE(Forms::isLoginLoaded());
     EXPECT_FALSE(Forms::Login().isVisible());

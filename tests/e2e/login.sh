@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Creates a user with the wizard and logs in, in the built program under the
 # X server xvfb-run gives us, and watches the windows from outside; checks
-# that a second start ends at once, and that no password reached the disk.
+# that a second start hands its command line over, and that no password
+# reached the disk.
 #   login.sh PROGRAM-FOLDER LOGIN-DRIVER
 # Needs the session keyring scripts/test.sh starts; skipped without it.
 set -u
@@ -42,13 +43,14 @@ wait_until '[ -e "$work/marks/shown" ] && window "Corvane - Music Player"' 60 ||
   fail "no Corvane - Music Player window after creating a user and logging in"
 echo "ok: Corvane - Music Player window after the wizard and the log-in"
 
-# A second start while the first runs: it says so and ends at once.
+# A second start while the first runs: it hands its command line over and
+# ends once the first has carried it out.
 timeout 20 "$program_folder/corvane" >"$work/second.log" 2>&1
 status=$?
 [ $status -ne 124 ] || fail "the second start did not end"
-grep -q "Corvane is already running." "$work/second.log" || { cat "$work/second.log"; fail "no word from the second start"; }
+[ $status -eq 0 ] || { cat "$work/second.log"; fail "the second start's command line was not handed over ($status)"; }
 kill -0 $pid 2>/dev/null || fail "the first copy ended"
-echo "ok: a second start ends while the first runs"
+echo "ok: a second start hands over and ends while the first runs"
 
 touch "$work/marks/log-out"
 wait_until '[ -e "$work/marks/shown-again" ]' 60 || fail "no main window after logging out and in again"

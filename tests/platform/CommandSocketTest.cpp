@@ -140,6 +140,31 @@ TEST_F(CommandSocket, CommandsThatArriveWhileOneRunsWaitTheirTurn)
     EXPECT_EQ(order, QStringList({"one begins", "one ends", "two begins", "two ends"}));
 }
 
+TEST_F(CommandSocket, ACommandOfItsOwnTakesItsTurnToo)
+{
+    // The copy's own command line lets events run while it is carried out:
+    // a command handed over meanwhile runs after it, and its sender hears
+    // only then.
+    QStringList order;
+    std::future<SendResult> handedOver;
+    CommandServer own([&](const QString& command) {
+        order << command + " begins";
+        if (command == "own") {
+            handedOver = std::async(std::launch::async, [&] { return sendCommand("later", dir.filePath("own"), 10'000); });
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 300)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_NE(handedOver.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
+        }
+        order << command + " ends";
+    });
+    ASSERT_TRUE(own.listen(dir.filePath("own")));
+    own.carryOut("own");
+    EXPECT_EQ(wait(handedOver), SendResult::Done);
+    EXPECT_EQ(order, QStringList({"own begins", "own ends", "later begins", "later ends"}));
+}
+
 TEST_F(CommandSocket, NoMailboxAndAStaleOne)
 {
     EXPECT_EQ(sendCommand("x", dir.filePath("nobody-listens"), 1000), SendResult::NoMailbox);

@@ -27,6 +27,8 @@ class FreshStart : public ::testing::EmptyTestEventListener {
         app::Forms::unloadAll();
         app::App::setCommand(QString());
         app::App::setPrevInstance(false);
+        app::App::setInstanceLockHeld(false);
+        app::App::setHandOverFailed(false);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 };

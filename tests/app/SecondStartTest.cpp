@@ -1,0 +1,230 @@
+// Later starts of the program hand their command lines to the running
+// window through its mailbox: real second starts of the built program
+// against a window of this test, which holds the instance lock.
+#include "app/App.h"
+#include "app/Forms.h"
+#include "app/frmBrowser.h"
+#include "library/LibraryPart.h"
+#include "platform/CommandSocket.h"
+#include "platform/InstanceLock.h"
+#include "player/PlayerPart.h"
+#include "support/FakeDialogs.h"
+#include "support/LoginSupport.h"
+#include "support/TempProgramFolder.h"
+#include "support/TestProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <future>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using app::Forms;
+
+namespace {
+
+class SecondStart : public ::testing::Test {
+protected:
+    test::TempProgramFolder folder;
+    test::FakeDialogs dialogs;
+    QTemporaryDir runtime;
+    test::ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())};
+    QTemporaryDir media;
+    platform::InstanceLock lock;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(lock.tryLock());
+        app::App::setInstanceLockHeld(true);
+    }
+    void TearDown() override
+    {
+        if (Forms::isBrowserLoaded())
+            Forms::Browser().player().order.openWith.tmrOpenWith.stop();
+        Forms::unloadAll();
+    }
+
+    // The running copy's window, loaded with this command line of its own.
+    // The open-with timer keeps its ticks back: on a slow machine they
+    // would play the first file while the test still looks at the lists.
+    app::frmBrowser& runningWindow(const QString& command = QString())
+    {
+        app::App::setCommand(command);
+        app::frmBrowser& main = Forms::Browser();
+        main.tmrLoad().stop();
+        main.player().order.openWith.tmrOpenWith.setInterval(24 * 3600 * 1000);
+        return main;
+    }
+
+    QString file(const QString& name)
+    {
+        QFile created(media.filePath(name));
+        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
+        return created.fileName();
+    }
+
+    // A second start of the built program in `folder`, with these arguments.
+    static std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& workingFolder)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(workingFolder);
+        process->start(QStringLiteral(CORVANE_PROGRAM_DIR "/corvane"), arguments);
+        EXPECT_TRUE(process->waitForStarted(10'000));
+        return process;
+    }
+
+    // Lets the window work until every process has ended.
+    static void waitFor(const std::vector<QProcess*>& processes)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const auto running = [&] {
+            for (QProcess* p : processes)
+                if (p->state() != QProcess::NotRunning)
+                    return true;
+            return false;
+        };
+        while (running() && waited.elapsed() < 60'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (QProcess* p : processes)
+            EXPECT_EQ(p->state(), QProcess::NotRunning);
+    }
+
+    // Sends raw bytes to the mailbox as a peer that keeps no rules; the reply.
+    QByteArray sendRaw(const QByteArray& bytes)
+    {
+        std::future<QByteArray> peer = std::async(std::launch::async, [bytes] {
+            QLocalSocket socket;
+            socket.connectToServer(platform::CommandServer::socketPath());
+            if (!socket.waitForConnected(2000))
+                return QByteArray("no connection");
+            socket.write(bytes);
+            socket.waitForBytesWritten(5000);
+            socket.waitForReadyRead(10'000);
+            return socket.readAll();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (peer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && waited.elapsed() < 20'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return peer.get();
+    }
+};
+
+QByteArray message(const QByteArray& body, quint32 length)
+{
+    uchar prefix[4];
+    qToBigEndian(length, prefix);
+    return QByteArray(reinterpret_cast<const char*>(prefix), 4) + body;
+}
+
+TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
+{
+    app::frmBrowser& main = runningWindow();
+    const QString ab = file("a - b.mp3");
+    const QString cd = file("c - d.mp3");
+    // The first path relative to the folder the second start runs in.
+    auto second = start({"a - b.mp3", "file://" + cd}, media.path());
+    waitFor({second.get()});
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+
+    const library::CueList& cue = main.library().cue;
+    EXPECT_EQ(cue.lstCuedSongsPath.items, QStringList({ab, cd}));
+    EXPECT_EQ(cue.lstCuedSongs->count(), 2);
+    EXPECT_EQ(cue.lstCuedSongs->item(1)->text(), "c - d");
+    EXPECT_EQ(main.player().order.openWith.lstOpenWith.items, QStringList({ab, cd}));
+    EXPECT_TRUE(main.player().order.openWith.tmrOpenWith.isActive()) << "the first file plays next";
+    EXPECT_TRUE(main.mailbox().Text1.endsWith("Excuted with command: \"" + ab + "\" \"" + cd + "\""))
+        << main.mailbox().Text1.toStdString();
+    EXPECT_EQ(main.mailbox().cmdDummy->text(), "Ready for command");
+}
+
+TEST_F(SecondStart, TheFirstStartsOwnCommandLineTakesTheSameWay)
+{
+    const QString ab = file("a - b.mp3");
+    const QString cd = file("c - d.mp3");
+    app::App::setCommand('"' + ab + "\" \"" + cd + '"');
+    app::frmBrowser& main = Forms::Browser();
+    main.player().order.openWith.tmrOpenWith.stop();
+    main.tmrLoad().stop();
+    EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList({ab, cd}));
+    EXPECT_EQ(main.player().order.openWith.lstOpenWith.items, QStringList({ab, cd}));
+    EXPECT_TRUE(main.mailbox().MusicTabFromCommand);
+    EXPECT_EQ(main.mailbox().Text1, "Excuted with command: " + app::App::Command());
+    EXPECT_TRUE(main.commandServer()->isListening()) << "later starts find the mailbox";
+}
+
+TEST_F(SecondStart, TwoSecondStartsAtOnceAreBothCarriedOut)
+{
+    app::frmBrowser& main = runningWindow();
+    const QString ab = file("a - b.mp3");
+    const QString cd = file("c - d.mp3");
+    auto first = start({ab}, media.path());
+    auto second = start({cd}, media.path());
+    waitFor({first.get(), second.get()});
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0);
+    QStringList cued = main.library().cue.lstCuedSongsPath.items;
+    cued.sort();
+    EXPECT_EQ(cued, QStringList({ab, cd}));
+    EXPECT_EQ(main.library().cue.lstCuedSongs->count(), 2);
+}
+
+TEST_F(SecondStart, BrokenMessagesAreRefusedAndTheWindowStillTakesCommands)
+{
+    app::frmBrowser& main = runningWindow();
+    const QByteArray tooLong(2 << 20, 'x');
+    EXPECT_EQ(sendRaw(message(tooLong, tooLong.size())), QByteArray(1, platform::CommandServer::kRefused));
+    const QByteArray notUtf8("\"/music/\xff\xfe.mp3\"");
+    EXPECT_EQ(sendRaw(message(notUtf8, notUtf8.size())), QByteArray(1, platform::CommandServer::kRefused));
+    EXPECT_EQ(main.library().cue.ListCount(), 0) << "nothing of them was carried out";
+
+    const QString ab = file("a - b.mp3");
+    auto second = start({ab}, media.path());
+    waitFor({second.get()});
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{ab});
+}
+
+TEST_F(SecondStart, WhileTheFirstCopyIsAtItsLogInFormTheCommandIsNotHandedOver)
+{
+    test::startAtLogin(); // the main window is not loaded: no mailbox
+    auto second = start({file("a - b.mp3")}, media.path());
+    waitFor({second.get()});
+    EXPECT_NE(second->exitCode(), 0);
+    EXPECT_TRUE(second->readAllStandardError().contains("the command line was not handed over"));
+    EXPECT_FALSE(Forms::isBrowserLoaded());
+}
+
+TEST(CommandLine, EachArgumentQuotedAndAsThePathTheRunningCopyFinds)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("a - b.mp3")).open(QIODevice::WriteOnly);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString ab = dir.filePath("a - b.mp3");
+    struct Case {
+        QStringList arguments;
+        QString command;
+    } cases[] = {
+        {{}, ""},
+        {{"a - b.mp3"}, '"' + ab + '"'},
+        {{ab, "./a - b.mp3"}, '"' + ab + "\" \"" + ab + '"'},
+        {{"file://" + ab}, '"' + ab + '"'},
+        {{"http://www.example.com/"}, "\"http://www.example.com/\""},
+        {{"missing.mp3"}, "\"missing.mp3\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::App::commandFrom(c.arguments), c.command) << c.arguments.join('|').toStdString();
+    QDir::setCurrent(previous);
+}
+
+} // namespace
