@@ -5,6 +5,7 @@
 #include "app/WindowTargets.h"
 #include "app/frmBrowser.h"
 #include "library/LibraryPart.h"
+#include "library/SongWriter.h"
 #include "web/WebPart.h"
 
 #include <QComboBox>
@@ -19,20 +20,27 @@ void WindowTargets::openAddress(const QString& address)
     window_.web().txtAddress->setText(address);
 }
 
-// The import's writes of one command: SongWriter::beginImport.
-void WindowTargets::beginLibraryWrites() {}
+WindowTargets::~WindowTargets() = default;
 
-// SongWriter::commitImport.
-void WindowTargets::endMediaFiles() {}
+// The import's writes of one command share one transaction: begun here,
+// committed at the end of its files (what was written stays also when the
+// list ends early).
+void WindowTargets::beginLibraryWrites()
+{
+    std::shared_ptr<library::SongWriter> writer = window_.library().songs();
+    importBatch_ = std::make_unique<ImportBatch>(ImportBatch{writer, std::make_unique<library::ImportScope>(*writer)});
+}
 
-// LibraryPart::AddMediaFromCommand(path), which tells what it did in
-// LibraryPart::LibraryChanged.
+void WindowTargets::endMediaFiles()
+{
+    importBatch_.reset();
+}
+
 bool WindowTargets::AddMediaFromCommand(const QString& path)
 {
     library::LibraryPart& library = window_.library();
-    if (library.AddMediaFromCommand)
-        library.AddMediaFromCommand(path);
-    return false;
+    library.AddMediaFromCommand(path);
+    return library.LibraryChanged;
 }
 
 // Navigation::imgBackOver_Click.

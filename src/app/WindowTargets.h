@@ -2,6 +2,9 @@
 
 #include "app/HandOver.h"
 #include "app/KeyDispatcher.h"
+#include "library/SongWriter.h"
+
+#include <memory>
 
 namespace corvane::app {
 
@@ -13,6 +16,7 @@ class frmBrowser;
 class WindowTargets : public CommandTargets, public KeyTargets {
 public:
     explicit WindowTargets(frmBrowser& window) : window_(window) {}
+    ~WindowTargets() override;
 
     void ActivateWindow() override;
     void setAddressText(const QString& text) override;
@@ -44,6 +48,11 @@ private:
     void beginLibraryWrites();
 
     frmBrowser& window_;
+    struct ImportBatch {
+        std::shared_ptr<library::SongWriter> writer;
+        std::unique_ptr<library::ImportScope> scope; // commits when it goes
+    };
+    std::unique_ptr<ImportBatch> importBatch_;
 };
 
 } // namespace corvane::app

@@ -1,5 +1,7 @@
 #include "platform/Mpris.h"
 
+#include <QCoreApplication>
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
@@ -98,7 +100,7 @@ MprisService::~MprisService()
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(QLatin1String(kPath));
-    bus.unregisterService(QLatin1String(kService));
+    bus.unregisterService(serviceName_);
 }
 
 bool MprisService::registerOnBus()
@@ -108,9 +110,14 @@ bool MprisService::registerOnBus()
         return false;
     if (!bus.registerObject(QLatin1String(kPath), this, QDBusConnection::ExportAdaptors))
         return false;
-    if (!bus.registerService(QLatin1String(kService))) {
-        bus.unregisterObject(QLatin1String(kPath));
-        return false;
+    serviceName_ = QLatin1String(kService);
+    if (!bus.registerService(serviceName_)) {
+        serviceName_ += QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid());
+        if (!bus.registerService(serviceName_)) {
+            bus.unregisterObject(QLatin1String(kPath));
+            serviceName_.clear();
+            return false;
+        }
     }
     registered_ = true;
     return true;

@@ -38,9 +38,14 @@ public:
     void Raise();
     QString playbackStatus() const;
 
+    // The bus name it holds: kService, or, when another player of this
+    // name holds that, kService + ".instance" + the process id.
+    const QString& serviceName() const { return serviceName_; }
+
 private:
     Hooks hooks_;
     bool registered_ = false;
+    QString serviceName_;
 };
 
 } // namespace corvane::platform

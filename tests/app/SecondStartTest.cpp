@@ -5,6 +5,7 @@
 #include "app/Forms.h"
 #include "app/frmBrowser.h"
 #include "library/LibraryPart.h"
+#include "library/LibraryStore.h"
 #include "platform/CommandSocket.h"
 #include "platform/InstanceLock.h"
 #include "player/PlayerPart.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <future>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -145,6 +147,16 @@ TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
     EXPECT_TRUE(main.mailbox().Text1.endsWith("Excuted with command: \"" + ab + "\" \"" + cd + "\""))
         << main.mailbox().Text1.toStdString();
     EXPECT_EQ(main.mailbox().cmdDummy->text(), "Ready for command");
+
+    // Both joined the library, artist and title from their names.
+    library::LibraryStore& store = main.library().store();
+    store.refresh();
+    for (const auto& [path, artist, title] : {std::tuple{ab, "A", "B"}, std::tuple{cd, "C", "D"}}) {
+        const library::Song* song = store.songByPath(path);
+        ASSERT_TRUE(song) << path.toStdString();
+        EXPECT_EQ(song->artist, artist);
+        EXPECT_EQ(song->title, title);
+    }
 }
 
 TEST_F(SecondStart, TheFirstStartsOwnCommandLineTakesTheSameWay)

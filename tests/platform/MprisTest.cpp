@@ -24,7 +24,7 @@ TEST(Mpris, TheBusCallsArriveAsTheMediaKeys)
     MprisService service({[&](int key) { keys.push_back(key); }, [&] { return playing; }, [&] { ++raised; }});
     ASSERT_TRUE(service.registerOnBus());
 
-    QDBusInterface player(MprisService::kService, MprisService::kPath, "org.mpris.MediaPlayer2.Player");
+    QDBusInterface player(service.serviceName(), MprisService::kPath, "org.mpris.MediaPlayer2.Player");
     ASSERT_TRUE(player.isValid());
     const struct {
         const char* call;
@@ -48,7 +48,7 @@ TEST(Mpris, TheBusCallsArriveAsTheMediaKeys)
     EXPECT_EQ(player.property("PlaybackStatus").toString(), "Playing");
     EXPECT_TRUE(player.property("CanControl").toBool());
 
-    QDBusInterface root(MprisService::kService, MprisService::kPath, "org.mpris.MediaPlayer2");
+    QDBusInterface root(service.serviceName(), MprisService::kPath, "org.mpris.MediaPlayer2");
     EXPECT_EQ(root.property("Identity").toString(), "Corvane");
     root.call("Raise");
     EXPECT_EQ(raised, 1);
