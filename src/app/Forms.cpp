@@ -4,6 +4,7 @@
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "web/UserProfile.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -81,6 +82,7 @@ bool Forms::programEnded()
 void Forms::unloadAll()
 {
     unloadBrowser();
+    web::userProfile().release(); // after the pages the window held
     unloadLogin();
     unloadActivate();
     siteSecrets().clear();

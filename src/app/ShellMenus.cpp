@@ -26,9 +26,9 @@ ShellMenus::ShellMenus(frmBrowser& window, const MenuTree& tree)
       mnuCheckUpdates(entry(tree, "mnuCheckUpdates", window, &frmBrowser::mnuCheckUpdates_Click)),
       mnuAbout(entry(tree, "mnuAbout", window, &frmBrowser::mnuAbout_Click))
 {
-    // The windows these open (preferences, speaker test, about box) and the
-    // web tab an update check opens do not exist yet.
-    for (QAction* ready : {mnuLogout, mnuExit, mnuFullScreen})
+    // The windows these open (preferences, speaker test, about box) do not
+    // exist yet.
+    for (QAction* ready : {mnuLogout, mnuExit, mnuFullScreen, mnuCheckUpdates})
         ready->setEnabled(true);
 }
 

@@ -48,13 +48,14 @@ frmBrowser::frmBrowser(QWidget* parent)
     // later lies on top.
     const auto reset = [this] { NoMouseOvers(); };
     regions_ = std::make_unique<MainRegions>(surface);
-    web_ = std::make_unique<web::WebPart>(surface, reset);
+    web_ = std::make_unique<web::WebPart>(*this, surface, reset);
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset);
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
                                                       regions_->fraControls, reset);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menuTree_ = std::make_unique<MenuTree>(*this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
+    web_->connectMenus(*menuTree_);
     registerControls();
     wireSkin();
 
@@ -119,6 +120,11 @@ void frmBrowser::mnuAbout_Click()
 void frmBrowser::mnuSoundTest_Click()
 {
     // Shows the speaker test once it exists.
+}
+
+void frmBrowser::KeyDown(int, int)
+{
+    // The keyboard dispatcher comes with the keys' own work.
 }
 
 void frmBrowser::mnuCheckUpdates_Click()

@@ -9,5 +9,10 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
 }
 
 void LibraryPart::Command1() {}
+void LibraryPart::AddPlayList(const QString&) {}
+void LibraryPart::AddMediaFromCommand(const QString&) {}
+void LibraryPart::CueFile(const QString&, const QString&) {}
+QStringList LibraryPart::CuedPaths() const { return {}; }
+void LibraryPart::ShowAddMedia() {}
 
 } // namespace corvane::library

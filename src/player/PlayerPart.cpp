@@ -36,6 +36,7 @@ void PlayerPart::showStoppedLook()
 }
 
 void PlayerPart::PlaySong(const QString&) {}
+bool PlayerPart::NoFileShown() const { return false; }
 void PlayerPart::GetSongInfo(qint64) {}
 void PlayerPart::EndOfSongCode() {}
 void PlayerPart::mnuQuickFade_Click() {}

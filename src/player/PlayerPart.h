@@ -44,8 +44,14 @@ public:
     // its ListIndex marks the entry playing. The library fills it.
     library::HiddenList lstNowPlaying;
 
+    // Artist and title of the song now playing, as cut from its file name.
+    QString NowArtist;
+    QString NowTitle;
+
     // Makes the file the song that plays (not built yet).
     void PlaySong(const QString& filename);
+    // lblNoFile shows: the last file PlaySong was given was refused (not built yet).
+    bool NoFileShown() const;
     // Plays the library's song with that SongID (not built yet).
     void GetSongInfo(qint64 ID);
     // Starts the next song: repeat, the cue list, the queue (not built yet).

@@ -304,7 +304,11 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"mnuExit", "mnuFullScreen", "mnuLogout"}));
+    EXPECT_EQ(enabled, QStringList({"mnuCheckUpdates", "mnuCloseAllTabs", "mnuCloseCurrentTab", "mnuExit",
+                                    "mnuFullScreen", "mnuGoBack", "mnuGoForward", "mnuLogout", "mnuLyricSearch",
+                                    "mnuMusicTabTab", "mnuNewTabTab", "mnuOnlineHelp", "mnuRefreshAll",
+                                    "mnuSetAutoRefresh", "mnuViewMusicTab", "mnuWebSearch", "mnuWebTab",
+                                    "mnuWebsite"}));
 }
 
 TEST_F(MainWindowFace, EveryPassWhileStoppedKeepsTheStoppedLookAndNothingElse)
