@@ -42,11 +42,7 @@ bool Tabs::isOpen(int Index) const
 
 QString Tabs::LocationURL(int Index) const
 {
-    if (!isOpen(Index))
-        return QString();
-    // Until a load has begun, the address asked for.
-    const QWebEnginePage* page = web_.page(Index);
-    return (page->url().isEmpty() ? page->requestedUrl() : page->url()).toString();
+    return isOpen(Index) ? web_.page(Index)->url().toString() : QString();
 }
 
 QString Tabs::LocationName(int Index) const
@@ -122,8 +118,9 @@ void Tabs::connectPage(int Index, QWebEnginePage* page)
         if (ok)
             app::skipOnError([&] { Browser_NavigateComplete2(Index); });
     });
-    QObject::connect(page, &QWebEnginePage::titleChanged, page,
-                     [this, Index] { app::skipOnError([&] { Browser_TitleChange(Index); }); });
+    QObject::connect(page, &QWebEnginePage::titleChanged, page, [this, Index](const QString& title) {
+        app::skipOnError([&] { Browser_TitleChange(Index, title); });
+    });
     QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
                      [this](QWebEngineNewWindowRequest& request) { Browser_NewWindow2(request); });
 }
@@ -250,12 +247,11 @@ void Tabs::Browser_NavigateComplete2(int Index)
     web_.history.AddSiteToHistory(LocationURL(Index), QStringLiteral("Web"));
 }
 
-void Tabs::Browser_TitleChange(int Index)
+void Tabs::Browser_TitleChange(int Index, const QString& title)
 {
     TabStrip& strip = web_.strip;
     if (!isOpen(Index))
         return;
-    const QString title = LocationName(Index);
     // A title is plain text everywhere: no markup in the label and the
     // tooltips, no shortcut in the menu entry.
     strip.tabLabel[Index]->setText(title);

@@ -61,7 +61,7 @@ public:
 
     // What the page of tab Index tells.
     void Browser_NavigateComplete2(int Index);
-    void Browser_TitleChange(int Index);
+    void Browser_TitleChange(int Index, const QString& title);
     // A page (a tab's or the background page) asks for a new window.
     void Browser_NewWindow2(QWebEngineNewWindowRequest& request);
 
