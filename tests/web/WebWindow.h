@@ -9,6 +9,7 @@
 #include "app/frmBrowser.h"
 #include "support/FakeDialogs.h"
 #include "support/HttpFixture.h"
+#include "support/QtPrinters.h"
 #include "support/LoginSupport.h"
 #include "support/TempProgramFolder.h"
 #include "web/WebPart.h"
