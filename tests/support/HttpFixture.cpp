@@ -55,9 +55,8 @@ void HttpFixture::serve(const QByteArray& path, std::function<Response(const Req
 
 void HttpFixture::page(const QByteArray& path, const QByteArray& title, const QByteArray& body)
 {
-    Response response;
-    response.body = "<!doctype html><html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
-    serve(path, response);
+    serve(path, Response("<!doctype html><html><head><title>" + title + "</title></head><body>" + body +
+                         "</body></html>"));
 }
 
 QList<HttpFixture::Request> HttpFixture::requestsFor(const QByteArray& path) const
@@ -80,7 +79,7 @@ void HttpFixture::answer(QTcpSocket* socket, const QByteArray& head)
     requests << request;
 
     const auto found = answers_.constFind(request.path());
-    const Response response = found == answers_.constEnd() ? Response{"not here", "text/plain", {}, 404}
+    const Response response = found == answers_.constEnd() ? Response("not here", "text/plain", 404)
                                                             : (*found)(request);
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) +
                        "\r\nContent-Type: " + response.contentType +

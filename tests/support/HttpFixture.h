@@ -22,10 +22,15 @@ public:
         QByteArray path() const { return target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')); }
     };
     struct Response {
+        Response(const QByteArray& body = QByteArray(), const QByteArray& contentType = "text/html; charset=utf-8",
+                 int status = 200)
+            : body(body), contentType(contentType), status(status)
+        {
+        }
         QByteArray body;
-        QByteArray contentType = "text/html; charset=utf-8";
+        QByteArray contentType;
+        int status;
         QList<QPair<QByteArray, QByteArray>> headers;
-        int status = 200;
     };
 
     HttpFixture();
