@@ -5,6 +5,8 @@
 //   LoginDriver MARKS-FOLDER USER PASSWORD SITE-PASSWORD
 // It writes MARKS-FOLDER/shown and shown-again when the main window is up,
 // and waits for log-out and exit there before it acts.
+#include "DriverSupport.h"
+
 #include "app/Forms.h"
 #include "app/Startup.h"
 #include "app/frmActivate.h"
@@ -115,8 +117,11 @@ int main(int argc, char* argv[])
     sinceLastStep.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        // No step expects a message box: one means something went wrong.
+        // No step expects a message box but the empty library's offer to
+        // add media: any other means something went wrong.
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (corvane::e2e::declineAddMedia(box))
+                return;
             std::fprintf(stderr, "driver: unexpected message \"%s\" while waiting for %s\n",
                          qPrintable(box->text()), steps[next].what);
             QCoreApplication::exit(1);

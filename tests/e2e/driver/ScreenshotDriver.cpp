@@ -3,12 +3,11 @@
 // each size asked for and saved as a PNG.
 //   ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...
 // Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum).
-#include "app/AppPaths.h"
+#include "DriverSupport.h"
+
 #include "app/Forms.h"
-#include "app/PasswordHash.h"
 #include "app/Startup.h"
 #include "app/frmBrowser.h"
-#include "data/DataControl.h"
 #include "platform/InstanceLock.h"
 
 #include <QApplication>
@@ -22,23 +21,6 @@ using namespace corvane;
 using app::Forms;
 
 namespace {
-
-// One user, remembered and signed in automatically.
-void addAutomaticUser()
-{
-    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
-                          QStringLiteral("SELECT * from tblLogin"));
-    dat.Refresh();
-    auto& rs = dat.Recordset();
-    rs.AddNew();
-    rs.SetField("UserName", QStringLiteral("Ann"));
-    rs.SetField("Password", app::PasswordHash::hash(QStringLiteral("screenshot")));
-    rs.SetField("RememberMe", QStringLiteral("True"));
-    rs.SetField("AutoLogin", QStringLiteral("True"));
-    for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
-        rs.SetField(column, QStringLiteral(" "));
-    rs.Update();
-}
 
 bool mainShown()
 {
@@ -61,7 +43,7 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i)
         sizes << QString::fromLocal8Bit(argv[i]);
 
-    addAutomaticUser();
+    e2e::addAutomaticUser();
     platform::InstanceLock lock;
     if (app::startProgram({QStringLiteral("corvane")}, lock) != app::Start::Running) {
         std::fprintf(stderr, "the program did not start\n");
@@ -74,6 +56,8 @@ int main(int argc, char* argv[])
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (e2e::declineAddMedia(box))
+                return;
             std::fprintf(stderr, "driver: unexpected message \"%s\"\n", qPrintable(box->text()));
             status = 1;
             QCoreApplication::quit();
