@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -111,10 +110,7 @@ int main(int argc, char* argv[])
     }
     // The offer to add media comes up as a modal box: a timer answers it.
     QTimer decline;
-    QObject::connect(&decline, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            e2e::declineAddMedia(box);
-    });
+    QObject::connect(&decline, &QTimer::timeout, [] { (void)e2e::unexpectedMessage("the main window"); });
     decline.start(100);
     const bool shown = waitFor([] {
         return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();

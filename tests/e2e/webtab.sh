@@ -19,15 +19,7 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
 cp -r "$program_folder" "$work/folder"
 export CORVANE_HOME="$work/folder"
 
-fail() { echo "FAIL: $*"; cat "$work/driver.log"; exit 1; }
-wait_until() {
-  for _ in $(seq 1 $(( $2 * 5 ))); do
-    eval "$1" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-window() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
+. "$(dirname "$0")/lib/watch.sh"
 
 "$driver" "$work/marks" "$artifacts/web-tab.png" >"$work/driver.log" 2>&1 &
 pid=$!

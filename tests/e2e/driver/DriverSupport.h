@@ -3,11 +3,15 @@
 // driver expects.
 
 #include "app/AppPaths.h"
+#include "app/Forms.h"
 #include "app/PasswordHash.h"
+#include "app/frmBrowser.h"
 #include "data/DataControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace corvane::e2e {
 
@@ -29,13 +33,28 @@ inline void addAutomaticUser()
     rs.Update();
 }
 
-// The music tab, shown with an empty library, offers to add media: the
-// driver declines. True when the box was that offer.
-inline bool declineAddMedia(QMessageBox* box)
+// The main window is on the screen and can be used.
+inline bool mainShown()
 {
-    if (box->windowTitle() != QLatin1String("Add Media"))
+    using app::Forms;
+    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
+}
+
+// A modal message box is up. The music tab, shown with an empty library,
+// offers to add media: the driver declines that one (false). Any other is
+// unexpected: it is reported, with what the driver waited for, and true is
+// returned.
+inline bool unexpectedMessage(const char* waitingFor)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
         return false;
-    box->button(QMessageBox::No)->click();
+    if (box->windowTitle() == QLatin1String("Add Media")) {
+        box->button(QMessageBox::No)->click();
+        return false;
+    }
+    std::fprintf(stderr, "driver: unexpected message \"%s\" while waiting for %s\n", qPrintable(box->text()),
+                 waitingFor);
     return true;
 }
 

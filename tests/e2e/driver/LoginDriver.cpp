@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +28,7 @@
 #include <functional>
 
 using namespace corvane::app;
+using corvane::e2e::mainShown;
 
 namespace {
 
@@ -43,10 +43,6 @@ bool loginShown()
     return Forms::isLoginLoaded() && Forms::Login().isVisible();
 }
 
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
-}
 
 void mark(const QString& folder, const char* name)
 {
@@ -119,11 +115,7 @@ int main(int argc, char* argv[])
     QObject::connect(&poll, &QTimer::timeout, [&] {
         // No step expects a message box but the empty library's offer to
         // add media: any other means something went wrong.
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (corvane::e2e::declineAddMedia(box))
-                return;
-            std::fprintf(stderr, "driver: unexpected message \"%s\" while waiting for %s\n",
-                         qPrintable(box->text()), steps[next].what);
+        if (corvane::e2e::unexpectedMessage(steps[next].what)) {
             QCoreApplication::exit(1);
             return;
         }

@@ -12,22 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
 using namespace corvane;
 using app::Forms;
-
-namespace {
-
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
-}
-
-} // namespace
+using e2e::mainShown;
 
 int main(int argc, char* argv[])
 {
@@ -55,10 +46,7 @@ int main(int argc, char* argv[])
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (e2e::declineAddMedia(box))
-                return;
-            std::fprintf(stderr, "driver: unexpected message \"%s\"\n", qPrintable(box->text()));
+        if (e2e::unexpectedMessage("the main window")) {
             status = 1;
             QCoreApplication::quit();
             return;

@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -26,15 +25,7 @@
 
 using namespace corvane;
 using app::Forms;
-
-namespace {
-
-bool mainShown()
-{
-    return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
-}
-
-} // namespace
+using e2e::mainShown;
 
 int main(int argc, char* argv[])
 {
@@ -67,10 +58,7 @@ int main(int argc, char* argv[])
     // first, and closing the main window asks about its open tab.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (e2e::declineAddMedia(box))
-                return;
-            std::fprintf(stderr, "driver: unexpected message \"%s\"\n", qPrintable(box->text()));
+        if (e2e::unexpectedMessage("the page's title in the caption")) {
             status = 1;
             QCoreApplication::exit(status);
             return;
