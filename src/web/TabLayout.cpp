@@ -75,7 +75,7 @@ void Tabs::CorrectTabs()
     TabStrip& strip = web_.strip;
     int x = strip.imgMusicTab->isHidden() ? kFirstTabAfterMiniTab : kFirstTabAfterMusicTab;
     for (int i = 0; i < strip.tabtab.size(); ++i) {
-        strip.mnuTabTab.value(i)->setVisible(false);
+        strip.mnuTabTab[i]->setVisible(false);
         if (!isOpen(i))
             continue;
         placeTab(i, x);

@@ -77,6 +77,7 @@ TabStrip::TabStrip(QWidget* surface, const std::function<void()>& reset)
     tabtab << new skin::SkinImage(surface, QStringLiteral("tabtab0"), QStringLiteral("dark.bmp"));
     tabLabel << titleLabel(surface, QStringLiteral("tabLabel0"));
     tabClose << makeCloseBox(surface, QStringLiteral("tabClose0"));
+    mnuTabTab << new QAction(surface); // an entry of no menu until the menus are made
     tabtab[0]->hide();
     tabLabel[0]->hide();
     tabClose[0]->hide();
@@ -85,7 +86,8 @@ TabStrip::TabStrip(QWidget* surface, const std::function<void()>& reset)
 
 void TabStrip::attachMenu(QAction* mnuTabTab0)
 {
-    mnuTabTab = {mnuTabTab0};
+    delete mnuTabTab[0];
+    mnuTabTab[0] = mnuTabTab0;
 }
 
 int TabStrip::loadElement()
@@ -101,10 +103,7 @@ int TabStrip::loadElement()
 
     // The entry goes after the last tab's, before the separator that
     // follows them.
-    QAction* first = mnuTabTab.value(0);
-    auto* menu = first ? qobject_cast<QMenu*>(first->parent()) : nullptr;
-    if (mnuTabTab.isEmpty())
-        mnuTabTab << new QAction(surface_); // no menus: an entry of no menu stands for element 0
+    auto* menu = qobject_cast<QMenu*>(mnuTabTab[0]->parent());
     auto* entry = new QAction(menu ? static_cast<QObject*>(menu) : surface_);
     entry->setObjectName(QStringLiteral("mnuTabTab") + number);
     entry->setCheckable(true);

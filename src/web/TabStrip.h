@@ -35,8 +35,8 @@ public:
     QList<skin::SkinImage*> tabtab;
     QList<skin::SkinImage*> tabLabel;
     QList<skin::SkinImage*> tabClose;
-    // The tab pop-up's entries, one for each element; empty until the menus
-    // are made (attachMenu).
+    // The tab pop-up's entries, one for each element (entries of no menu
+    // until the menus are made: attachMenu).
     QList<QAction*> mnuTabTab;
     skin::SkinImage* imgMusicTab;
     skin::SkinImage* tabMusicClose;
@@ -45,7 +45,8 @@ public:
     QFrame* linRight;
     TabPictures pictures;
 
-    // Takes the pop-up's element 0 ("mnuTabTab0"); later entries go after it.
+    // Takes the pop-up's element 0 ("mnuTabTab0") before any tab is opened;
+    // later entries go after it.
     void attachMenu(QAction* mnuTabTab0);
     // Loads element n = the arrays' count from element 0: its tab picture,
     // title, close box (hidden, at element 0's place) and pop-up entry.

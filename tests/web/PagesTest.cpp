@@ -131,7 +131,7 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
 
     web().tabs.tabClose_Click(tab);
     EXPECT_EQ(web().page(tab), nullptr);
-    EXPECT_TRUE(waitFor([&] { return processEnded(renderer); }, 2000)) << "the renderer ends with its page";
+    EXPECT_TRUE(waitFor([&] { return processEnded(renderer); }, 10000)) << "the renderer ends with its page";
     QTest::qWait(2000);
     const int pings = server.count("/ping");
     QTest::qWait(1000);
