@@ -167,6 +167,36 @@ TEST_F(Pages, SearchWordsReachTheServerEscaped)
     EXPECT_TRUE(waitForTitle(tabCount() - 1, sent));
 }
 
+TEST_F(Pages, OnlyALocalPlaylistFileOpenedAsAPageIsImported)
+{
+    test::RecordingPlayerAndLibrary recorder;
+    web().setMedia(&recorder);
+    server.serve("/songs.mpl", test::HttpFixture::Response("Abba - Waterloo\r\n", "text/plain"));
+    server.serve("/sampl", test::HttpFixture::Response("<title>sampl</title>"));
+    QTemporaryDir dir;
+    QFile list(dir.filePath("songs.mpl"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Abba - Waterloo\r\n");
+    list.close();
+    const struct {
+        QString page;
+        QStringList calls;
+    } cases[] = {
+        {server.url("/songs.mpl"), {}},
+        {server.url("/sampl"), {}},
+        {QUrl::fromLocalFile(list.fileName()).toString(), {"AddPlayList " + list.fileName(), "Command1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        recorder.calls.clear();
+        const int tab = open(c.page);
+        QSignalSpy finished(web().page(tab), &QWebEnginePage::loadFinished);
+        ASSERT_TRUE(finished.wait(15000));
+        EXPECT_EQ(recorder.calls, c.calls);
+    }
+    web().setMedia(nullptr);
+}
+
 TEST_F(Pages, ALocalPageReadsNoOtherLocalFile)
 {
     QTemporaryDir dir;
