@@ -8,17 +8,8 @@ set -u
 [ -n "${CORVANE_TEST_SECRET_SERVICE:-}" ] || { echo "skipped: no secret service"; exit 77; }
 program_folder=$1
 driver=$2
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime" "$work/marks"
-export XDG_RUNTIME_DIR="$work/runtime" # a running copy of its own
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
-
 . "$(dirname "$0")/lib/watch.sh"
+start_work "$program_folder"
 
 user=e2e-user-$$
 password=e2e-login-password-$$

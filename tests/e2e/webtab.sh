@@ -8,18 +8,10 @@ set -u
 program_folder=$1
 driver=$(dirname "$2")/corvane-e2e-web
 artifacts=$(dirname "$program_folder")/artifacts
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime" "$work/marks"
-mkdir -p "$artifacts"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
-
 . "$(dirname "$0")/lib/watch.sh"
+start_work "$program_folder"
+export XDG_DATA_HOME="$work/data" # the user's browser profile
+mkdir -p "$artifacts"
 
 "$driver" "$work/marks" "$artifacts/web-tab.png" >"$work/driver.log" 2>&1 &
 pid=$!
