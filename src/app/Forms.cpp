@@ -5,6 +5,7 @@
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
+#include "web/UserProfile.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -92,6 +93,7 @@ void Forms::unloadAll()
 {
     unloadInfo();
     unloadBrowser();
+    web::userProfile().release(); // after the pages the window held
     unloadLogin();
     unloadActivate();
     siteSecrets().clear();

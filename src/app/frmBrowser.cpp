@@ -50,13 +50,14 @@ frmBrowser::frmBrowser(QWidget* parent)
     const auto reset = [this] { NoMouseOvers(); };
     menuTree_ = std::make_unique<MenuTree>(*this);
     regions_ = std::make_unique<MainRegions>(surface);
-    web_ = std::make_unique<web::WebPart>(surface, reset);
+    web_ = std::make_unique<web::WebPart>(*this, surface, reset);
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset,
                                                    *menuTree_, playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
                                                       regions_->fraControls, reset, *player_, ListMaybeChanged);
     mailbox_ = std::make_unique<CommandMailbox>(surface);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
+    web_->connectMenus(*menuTree_);
     registerControls();
     wireSkin();
     wireMusicTab();
@@ -128,6 +129,11 @@ void frmBrowser::mnuAbout_Click()
 void frmBrowser::mnuSoundTest_Click()
 {
     // Shows the speaker test once it exists.
+}
+
+void frmBrowser::KeyDown(int, int)
+{
+    // The keyboard dispatcher comes with the keys' own work.
 }
 
 void frmBrowser::mnuCheckUpdates_Click()

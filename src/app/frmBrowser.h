@@ -55,6 +55,9 @@ public:
     void mnuAbout_Click();
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
+    // The keyboard dispatcher every key handler of the window passes its
+    // keys to (KeyCode 13: Enter; Shift: 1 Shift, 2 Ctrl, 4 Alt).
+    void KeyDown(int KeyCode, int Shift);
 
     // Hides every hover image of the skin and settles the repeat button on
     // the look its showing hover image tells.
@@ -80,7 +83,6 @@ public:
     // Public variables.
     bool LoggedIn = false;
     bool mainclose = false;
-    int currentbrowser = 0;
     bool ListMaybeChanged = false;
 
     // The program was started with a command line.

@@ -4,6 +4,14 @@
 
 namespace corvane::library {
 
+void CueList::AddFile(const QString& path, const QString& caption)
+{
+    CuePending = true;
+    lstCuedSongsPath.AddItem(path);
+    if (lstCuedSongs)
+        lstCuedSongs->addItem(caption);
+}
+
 void CueList::RemoveEntry(int index)
 {
     lstCuedSongsPath.RemoveItem(index);

@@ -18,6 +18,9 @@ struct CueList {
     bool CueHeadIsPath = false;
 
     int ListCount() const { return lstCuedSongsPath.ListCount(); }
+    // Cues a file at the end: its path and the text shown; the cue list
+    // plays before the queue.
+    void AddFile(const QString& path, const QString& caption);
     // Removes the entry at `index` from both lists.
     void RemoveEntry(int index);
 };

@@ -100,9 +100,23 @@ public:
     // playlist list is filled.
     void txtSearch_Change();
     void fillEditPlayList(const QStringList& names);
-    // Adds a file handed over to the library unless it holds it (the media
-    // import fills this in).
-    std::function<void(const QString& filename)> AddMediaFromCommand;
+    // Cues a file: its path and the text the cue list shows; the end of a
+    // song plays the cue list first.
+    void CueFile(const QString& path, const QString& caption);
+    // The cue list's paths, first to last.
+    QStringList CuedPaths() const;
+
+    // ---- Still to come with the media import and the playlist files: these
+    // do nothing yet (LibraryPartPending.cpp).
+    // A file really went into the library (AddMediaFromCommand sets it).
+    bool LibraryChanged = false;
+    // Imports a playlist file (not built yet).
+    void AddPlayList(const QString& path);
+    // Adds a file to the library unless it is there (not built yet).
+    void AddMediaFromCommand(const QString& path);
+    // Shows the import window frmAddMedia (not built yet).
+    void ShowAddMedia();
+    // ---- End of what is still to come.
 
 private:
     void connectLists();

@@ -48,7 +48,7 @@ void LibraryPart::addOpenWithFiles()
     QCoreApplication::processEvents();
     const QStringList files = handedOver.items;
     for (const QString& file : files)
-        if (AddMediaFromCommand && !store().songByPath(file))
+        if (!store().songByPath(file))
             AddMediaFromCommand(file);
 }
 

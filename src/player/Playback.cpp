@@ -190,14 +190,19 @@ void Playback::setUpPicture(const QString& filename)
     }
 }
 
+void Playback::tellNowPlaying()
+{
+    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
+                       QStringLiteral("Music"));
+}
+
 void Playback::showTitle(const QString& filename)
 {
     const SongTitle song = songTitleOf(filename, s_.IsVideo);
     c_.lblTrack->setText(song.caption());
     s_.NowArtist = song.artist;
     s_.NowTitle = song.title;
-    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
-                       QStringLiteral("Music"));
+    tellNowPlaying();
     if (s_.IsVideo)
         video().setWindowTitle(c_.lblTrack->text());
 }
