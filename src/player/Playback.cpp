@@ -196,6 +196,12 @@ void Playback::tellNowPlaying()
                        QStringLiteral("Music"));
 }
 
+void Playback::tellNothingPlays()
+{
+    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
+                       QStringLiteral("Music"));
+}
+
 void Playback::showTitle(const QString& filename)
 {
     const SongTitle song = songTitleOf(filename, s_.IsVideo);
@@ -278,8 +284,7 @@ void Playback::imgStopOver_Click()
     c_.showStoppedLook();
     s_.tmrFade.stop();
     s_.tmrPanning.start();
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
-                       QStringLiteral("Music"));
+    tellNothingPlays();
     if (video_)
         video_->hide();
     call(window_.focusAddress);

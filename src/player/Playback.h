@@ -36,6 +36,8 @@ public:
     // Tells the messenger the song now playing with the user's own text
     // (MessengerText).
     void tellNowPlaying();
+    // Tells the messenger that nothing plays.
+    void tellNothingPlays();
 
     void imgPlayOver_Click();
     void imgPauseOver_Click();

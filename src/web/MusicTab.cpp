@@ -5,7 +5,6 @@
 #include "app/MenuTree.h"
 #include "library/LibraryPart.h"
 #include "platform/Dialogs.h"
-#include "player/MSN.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "web/Tabs.h"
@@ -51,8 +50,7 @@ void Tabs::tabMusicClose_Click()
     CheckOpenBrowser();
     ShowNextBrowser();
     MusicTabActive = false;
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
-                       QStringLiteral("Music"));
+    player.playback.tellNothingPlays();
     // The caption and the line follow the music tab's going: with no web
     // tab left, no page is selected.
     TabChange();

@@ -8,11 +8,9 @@ set -u
 program_folder=$1
 # The driver of the same tree as the log-in driver (plain or sanitized).
 driver=$(dirname "$2")/corvane-e2e-web${2##*/corvane-e2e-login}
-artifacts=$(dirname "$program_folder")/artifacts
 . "$(dirname "$0")/lib/watch.sh"
 start_work "$program_folder"
 export XDG_DATA_HOME="$work/data" # the user's browser profile
-mkdir -p "$artifacts"
 
 "$driver" "$work/marks" "$artifacts/web-tab.png" >"$work/driver.log" 2>&1 &
 pid=$!

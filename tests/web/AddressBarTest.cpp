@@ -4,11 +4,13 @@
 
 #include "app/MenuTree.h"
 #include "support/HistoryRows.h"
+#include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -213,6 +215,28 @@ TEST_F(AddressBar, Drops)
                       c.boxText);
         }
     }
+}
+
+// The window's own player and library behind the address bar: the
+// messenger's text stays with the player for the songs to come, and a
+// dropped file after the first lands in the cue list.
+TEST_F(AddressBar, TheWindowsPlayerKeepsTheTextAndItsCueListTakesTheDroppedFiles)
+{
+    web().setMedia(nullptr);
+    app::frmBrowser& main = app::Forms::Browser();
+    web().bar.cmbType->setCurrentText("MSN");
+    typeAndEnter("back at my desk");
+    EXPECT_EQ(main.player().MessengerText, "back at my desk");
+
+    const QString first = file("first.mp3");
+    const QString second = file("Abba - Waterloo.mp3");
+    drop(web().txtAddress, {first, second});
+    library::CueList& cue = main.library().cue;
+    EXPECT_EQ(main.library().CuedPaths(), QStringList({second}));
+    ASSERT_EQ(cue.lstCuedSongs->count(), 1);
+    EXPECT_EQ(cue.lstCuedSongs->item(0)->text(), "Abba - Waterloo");
+    EXPECT_TRUE(cue.CuePending) << "the cue list plays before the queue";
+    EXPECT_FALSE(cue.CueHeadIsPath);
 }
 
 TEST_F(AddressBar, CmdGoOpensTheAddressOfATitleInBracketsOnce)

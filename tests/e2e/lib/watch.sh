@@ -2,19 +2,16 @@
 # watching the program from outside. The driver's output goes to
 # $work/driver.log, its process id to $pid.
 
-# $work: a copy of the program folder $1 for the program to run on, a
-# runtime folder of its own (a running copy of its own) and marks/ for the
-# driver; at exit the driver is stopped and $work removed.
+# $work: a copy of the program folder $1 for the program to run on, with a
+# runtime folder of its own (a running copy of its own), as
+# program-copy.sh makes it, and marks/ for the driver; at exit the driver
+# is stopped and $work removed.
 start_work() {
-  work=$(mktemp -d)
+  program_folder=$1
+  . "$(dirname "${BASH_SOURCE[0]}")/program-copy.sh"
   pid=
   trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-  unset QT_QPA_PLATFORM
-  mkdir -m 0700 "$work/runtime" "$work/marks"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  cp -r "$1" "$work/folder"
-  export CORVANE_HOME="$work/folder"
+  mkdir "$work/marks"
 }
 
 fail() { echo "FAIL: $*"; cat "$work/driver.log"; exit 1; }
