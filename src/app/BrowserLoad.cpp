@@ -35,7 +35,6 @@ void frmBrowser::Form_Load()
     QApplication::processEvents();
     ListMaybeChanged = true;
     skipOnError([&] { web_->cmdFavs_Click(); });
-    currentbrowser = 0;
     NoMouseOvers();
     skipOnError([&] { player_->mnuQuickFade_Click(); });
     StartedWithCommand = !App::Command().isEmpty();
@@ -68,7 +67,7 @@ void frmBrowser::bindDatabaseFiles()
         const QString path = inApplicationFolder(binding.file);
         if (!Useful::FileExists(path)) {
             platform::MsgBox(QStringLiteral("File missing - ") + binding.file +
-                                 QStringLiteral("\nPlease re-install or download the file from '") + kMakerHomePage +
+                                 QStringLiteral("\nPlease re-install or download the file from '") + makerHomePage() +
                                  QLatin1Char('\''),
                              platform::Msg::OKOnly, QStringLiteral("File missing"), this);
             continue;

@@ -73,6 +73,7 @@ void frmBrowser::mnuLogout_Click()
         for (int i = 0; i < web_->tabtab.size(); ++i)
             skipOnError([&] { web_->tabClose_Click(i); });
     }
+    web_->logOut(); // the user's pages and browser profile
     // Playback goes on while nobody is logged in. The last user's password
     // does not stay in the box for the next person at the desk.
     Forms::Login().txtPassword->clear();

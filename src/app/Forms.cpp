@@ -6,6 +6,7 @@
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
 #include "library/frmAddMedia.h"
+#include "web/UserProfile.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -117,6 +118,7 @@ void Forms::unloadAll()
     unloadInfo();
     unloadAddMedia();
     unloadBrowser();
+    web::userProfile().release(); // after the pages the window held
     unloadLogin();
     unloadActivate();
     siteSecrets().clear();

@@ -1,6 +1,5 @@
 // The hand-over's and the keys' calls into the web part's address bar and
-// navigation and into the media import: each is a forward to the procedure
-// named in its comment, which does the work once that part has it.
+// navigation and into the media import.
 #include "app/Addresses.h"
 #include "app/WindowTargets.h"
 #include "app/frmBrowser.h"
@@ -13,11 +12,11 @@
 
 namespace corvane::app {
 
-// The address box gets the address; Enter there is the address bar's
-// txtAddress_KeyDown(13, 0).
+// The address box gets the address, then Enter there: handled as typed.
 void WindowTargets::openAddress(const QString& address)
 {
     window_.web().txtAddress->setText(address);
+    window_.web().txtAddress_KeyDown(13, 0);
 }
 
 WindowTargets::~WindowTargets() = default;
@@ -43,18 +42,24 @@ bool WindowTargets::AddMediaFromCommand(const QString& path)
     return library.LibraryChanged;
 }
 
-// Navigation::imgBackOver_Click.
-void WindowTargets::imgBackOver_Click() {}
+void WindowTargets::imgBackOver_Click()
+{
+    window_.web().navigation.imgBackOver_Click();
+}
 
-// Navigation::imgForwardOver_Click.
-void WindowTargets::imgForwardOver_Click() {}
+void WindowTargets::imgForwardOver_Click()
+{
+    window_.web().navigation.imgForwardOver_Click();
+}
 
-// Navigation::lblRefresh2_Click.
-void WindowTargets::lblRefresh2_Click() {}
+void WindowTargets::lblRefresh2_Click()
+{
+    window_.web().navigation.lblRefresh2_Click();
+}
 
 void WindowTargets::goHomePage()
 {
-    window_.web().cmbAddress->setEditText(kMakerHomePage);
+    window_.web().cmbAddress->setEditText(makerHomePage());
     window_.web().cmdGo();
 }
 

@@ -114,8 +114,8 @@ void SettingsStore::loadRow(int id, const QString& text, Walk& walk)
     case 5: prefs.CleanUpAge = ageOf(id, text, walk); break;
     case 6: prefs.LastPlayListBackUp = ageOf(id, text, walk); break;
     case 7:
-        web.MusicTabActive = text == kSettingTrue || window_.mailbox().MusicTabFromCommand;
-        walk.musicTab = web.MusicTabActive;
+        web.tabs.MusicTabActive = text == kSettingTrue || window_.mailbox().MusicTabFromCommand;
+        walk.musicTab = web.tabs.MusicTabActive;
         break;
     case 8: player.ScrollTitle = text != kSettingFalse; break;
     default: loadPreference(id, text); break;
@@ -212,7 +212,7 @@ QString SettingsStore::valueInEffect(int id) const
         return QStringLiteral("Filename");
     case 5:
     case 6: return DateStamp();
-    case 7: return settingText(web.MusicTabActive);
+    case 7: return settingText(web.tabs.MusicTabActive);
     case 8: return settingText(player.ScrollTitle);
     case 14: return settingText(Forms::Info().chkMultiLogin->isChecked());
     case 20: return settingText(prefs.Show_Activation);

@@ -107,8 +107,8 @@ void SettingsStore::OpenHomePages()
         const qsizetype newest = web.tabtab.size() - 1;
         if (newest >= tabsBefore && newest < web.strip.tabLabel.size())
             web.strip.tabLabel[newest]->setText(page.name);
-        web.WebTabShown = true;
-        window_.currentbrowser = 1;
+        web.tabs.WebTabShown = true;
+        web.tabs.currentbrowser = 1;
     }
 }
 

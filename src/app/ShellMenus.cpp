@@ -26,9 +26,8 @@ ShellMenus::ShellMenus(frmBrowser& window, const MenuTree& tree)
       mnuCheckUpdates(entry(tree, "mnuCheckUpdates", window, &frmBrowser::mnuCheckUpdates_Click)),
       mnuAbout(entry(tree, "mnuAbout", window, &frmBrowser::mnuAbout_Click))
 {
-    // The windows these open (speaker test, about box) and the web tab an
-    // update check opens do not exist yet.
-    for (QAction* ready : {mnuLogout, mnuExit, mnuFullScreen, mnuPreferences})
+    // The windows these open (speaker test, about box) do not exist yet.
+    for (QAction* ready : {mnuLogout, mnuExit, mnuFullScreen, mnuPreferences, mnuCheckUpdates})
         ready->setEnabled(true);
 }
 

@@ -12,7 +12,7 @@ namespace corvane::app {
 void frmBrowser::wireSettingsAndHistory()
 {
     web_->history.attach({&datHistory, [this] { return settings_.prefs.Save_History; },
-                          [this] { return currentbrowser; }, library_.get(), this});
+                          [this] { return web_->tabs.currentbrowser; }, library_.get(), this});
     QAction* deleteHistory = menuTree_->action(QStringLiteral("mnuHistory"));
     connectAtEdge(deleteHistory, &QAction::triggered, this, [this] { web_->history.mnuHistory_Click(); });
     deleteHistory->setEnabled(true);

@@ -101,7 +101,7 @@ bool frmActivate::Form_Load()
         platform::MsgBox(QStringLiteral("Some of your databases are not in there correct directory, please re-install "
                                         "the application to ensure all databases and components are corerct.\n"
                                         "Corvane can be downloaded from ")
-                             + kMakerHomePage,
+                             + makerHomePage(),
                          platform::Msg::Critical | platform::Msg::OKOnly, QStringLiteral("Database missing..."), this);
         hide();
         return false;

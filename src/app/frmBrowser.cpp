@@ -53,7 +53,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     const auto reset = [this] { NoMouseOvers(); };
     menuTree_ = std::make_unique<MenuTree>(*this);
     regions_ = std::make_unique<MainRegions>(surface);
-    web_ = std::make_unique<web::WebPart>(surface, reset);
+    web_ = std::make_unique<web::WebPart>(*this, surface, reset);
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset,
                                                    *menuTree_, playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
@@ -64,6 +64,7 @@ frmBrowser::frmBrowser(QWidget* parent)
     new KeyForwarding([this](int KeyCode, int Shift) { KeyDown(KeyCode, Shift); }, this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     wireLibraryMenus();
+    web_->connectMenus(*menuTree_);
     registerControls();
     wireSkin();
     wireMusicTab();

@@ -99,7 +99,6 @@ public:
     // Public variables.
     bool LoggedIn = false;
     bool mainclose = false;
-    int currentbrowser = 0;
     bool ListMaybeChanged = false;
 
     // The program was started with a command line.

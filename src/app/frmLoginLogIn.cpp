@@ -11,6 +11,7 @@
 #include "data/Database.h"
 #include "data/Walk.h"
 #include "platform/Dialogs.h"
+#include "web/UserProfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,6 +144,7 @@ void frmLogin::tellIfNotStored(bool olderFile)
 
 void frmLogin::DoLogin()
 {
+    web::userProfile().open(LoginUser); // before the window makes a page
     frmBrowser& main = Forms::Browser(); // the first log-in loads the main window
     main.LoggedIn = true;
     main.hide();

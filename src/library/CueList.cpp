@@ -4,6 +4,12 @@
 
 namespace corvane::library {
 
+void CueList::AddFile(const QString& path, const QString& caption)
+{
+    CuePending = true;
+    CueFile(path, caption);
+}
+
 void CueList::CueFile(const QString& path, const QString& caption)
 {
     lstCuedSongsPath.AddItem(path);

@@ -21,6 +21,9 @@ struct CueList {
     // Adds an entry to both lists at once: its track reference and the text
     // it shows.
     void CueFile(const QString& path, const QString& caption);
+    // Cues a file at the end: its path and the text shown; the cue list
+    // plays before the queue.
+    void AddFile(const QString& path, const QString& caption);
     // Removes the entry at `index` from both lists.
     void RemoveEntry(int index);
 };

@@ -124,6 +124,16 @@ void LibraryPart::rebuild(bool reload, std::function<void()> work)
     rebuilding_ = false;
 }
 
+void LibraryPart::CueFile(const QString& path, const QString& caption)
+{
+    cue.AddFile(path, caption);
+}
+
+QStringList LibraryPart::CuedPaths() const
+{
+    return cue.lstCuedSongsPath.items;
+}
+
 void LibraryPart::txtSearch_Change() {}
 void LibraryPart::fillEditPlayList(const QStringList&) {}
 

@@ -110,6 +110,13 @@ public:
 
     // The import's writer of the song table, over this part's store.
     std::shared_ptr<SongWriter> songs();
+    // Cues a file: its path and the text the cue list shows; the end of a
+    // song plays the cue list first.
+    void CueFile(const QString& path, const QString& caption);
+    // The cue list's paths, first to last.
+    QStringList CuedPaths() const;
+    // Imports a playlist file (the playlist files' work fills it in).
+    void AddPlayList(const QString& path);
 
 private:
     void connectLists();

@@ -188,14 +188,25 @@ void Playback::setUpPicture(const QString& filename)
     }
 }
 
+void Playback::tellNowPlaying()
+{
+    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
+                       QStringLiteral("Music"));
+}
+
+void Playback::tellNothingPlays()
+{
+    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
+                       QStringLiteral("Music"));
+}
+
 void Playback::showTitle(const QString& filename)
 {
     const SongTitle song = songTitleOf(filename, s_.IsVideo);
     c_.lblTrack->setText(song.caption());
     s_.NowArtist = song.artist;
     s_.NowTitle = song.title;
-    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
-                       QStringLiteral("Music"));
+    tellNowPlaying();
     if (s_.IsVideo)
         video().setWindowTitle(c_.lblTrack->text());
 }
@@ -256,8 +267,7 @@ void Playback::imgStopOver_Click()
     c_.showStoppedLook();
     s_.tmrFade.stop();
     s_.tmrPanning.start();
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
-                       QStringLiteral("Music"));
+    tellNothingPlays();
     if (video_)
         video_->hide();
     call(window_.focusAddress);

@@ -33,6 +33,12 @@ public:
     // Adds 1 to the play count of the library's song with that file.
     void AddPlayCount(const QString& filename);
 
+    // Tells the messenger the song now playing with the user's own text
+    // (MessengerText).
+    void tellNowPlaying();
+    // Tells the messenger that nothing plays.
+    void tellNothingPlays();
+
     void imgPlayOver_Click();
     void imgPauseOver_Click();
     void imgStopOver_Click();

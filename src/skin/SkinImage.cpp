@@ -26,9 +26,14 @@ bool SkinImage::setPicture(const QString& picture)
     QPixmap pixmap;
     if (!pixmap.load(picturePath(picture)))
         return false;
+    showPicture(picture, pixmap);
+    return true;
+}
+
+void SkinImage::showPicture(const QString& picture, const QPixmap& pixmap)
+{
     picture_ = picture;
     setPixmap(pixmap);
-    return true;
 }
 
 void SkinImage::mouseMoveEvent(QMouseEvent* event)

@@ -16,6 +16,8 @@ public:
 
     // Loads another picture; a file that cannot be read keeps the old one.
     bool setPicture(const QString& picture);
+    // Shows a picture loaded before, under the name of its file.
+    void showPicture(const QString& picture, const QPixmap& pixmap);
     QString picture() const { return picture_; }
 
 signals:

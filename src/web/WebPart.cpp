@@ -1,10 +1,13 @@
 #include "web/WebPart.h"
 
 #include "app/Addresses.h"
+#include "app/MainLayout.h"
+#include "web/UserProfile.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 namespace corvane::web {
@@ -19,34 +22,94 @@ QWebEngineView* hiddenBrowser(QWidget* surface, const char* name)
 }
 } // namespace
 
-WebPart::WebPart(QWidget* surface, const std::function<void()>& reset)
-    : strip(surface, reset),
+WebPart::WebPart(app::frmBrowser& window, QWidget* surface, const std::function<void()>& reset)
+    : window(window),
+      surface(surface),
+      strip(surface, reset),
       bar(surface, reset),
       favourites(surface, reset),
       tabtab(strip.tabtab),
       cmbAddress(bar.cmbAddress),
       txtAddress(bar.txtAddress),
       imgMusicTab(strip.imgMusicTab),
-      history(bar, Browser)
+      history(bar, Browser),
+      tabs(*this),
+      entry(*this),
+      navigation(*this),
+      windowMedia_(window),
+      media_(&windowMedia_)
 {
     Browser << hiddenBrowser(surface, "Browser0");
+    pages_ << nullptr;
     BrowserBG = hiddenBrowser(surface, "BrowserBG");
+}
+
+WebPart::~WebPart() = default;
+
+QWebEnginePage* WebPart::page(int Index) const
+{
+    return pages_.value(Index);
+}
+
+void WebPart::setPage(int Index, QWebEnginePage* page)
+{
+    while (pages_.size() <= Index)
+        pages_ << nullptr;
+    pages_[Index] = page;
+}
+
+void WebPart::deletePage(int Index)
+{
+    QWebEnginePage* gone = page(Index);
+    if (!gone)
+        return;
+    // Hidden first: a view on the screen without its page would make
+    // itself a page of the engine's default profile.
+    Browser.value(Index)->hide();
+    delete gone; // its renderer process ends with it
+}
+
+QWebEnginePage* WebPart::backgroundPage()
+{
+    if (!backgroundPage_) {
+        backgroundPage_ = userProfile().newPage(BrowserBG);
+        BrowserBG->setPage(backgroundPage_);
+        QObject::connect(backgroundPage_, &QWebEnginePage::newWindowRequested, BrowserBG,
+                         [this](QWebEngineNewWindowRequest& request) { tabs.Browser_NewWindow2(request); });
+    }
+    return backgroundPage_;
 }
 
 void WebPart::showBackgroundPage()
 {
-    BrowserBG->setUrl(app::makerBackgroundPage());
+    backgroundPage()->load(app::makerBackgroundPage());
 }
 
-void WebPart::CorrectTabs() {}
-void WebPart::tabClose_Click(int) {}
-void WebPart::tabtab_MouseUp(int, int, int, int, int) {}
-void WebPart::imgMusicTabMini_Click() {}
-void WebPart::imgMusicTab_MouseUp(int, int, int, int) {}
-void WebPart::tabMusicClose_Click() {}
-void WebPart::cmbAddress_KeyDown(int, int) {}
-void WebPart::cmdGo() {}
-void WebPart::cmbType_Click() {}
+PlayerAndLibrary& WebPart::media()
+{
+    return *media_;
+}
+
+void WebPart::setMedia(PlayerAndLibrary* replacement)
+{
+    media_ = replacement ? replacement : &windowMedia_;
+}
+
+void WebPart::logOut()
+{
+    for (int i = 0; i < Browser.size(); ++i)
+        deletePage(i);
+    if (backgroundPage_) {
+        BrowserBG->hide();
+        delete backgroundPage_.data();
+    }
+    userProfile().release();
+}
+
+int WebPart::windowWidth() const
+{
+    return surface->width() * skin::kTwipsPerPixel + app::kFrameWidthTwips;
+}
 
 void WebPart::PopulateHistory(const QString& HistType)
 {

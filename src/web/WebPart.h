@@ -1,31 +1,46 @@
 #pragma once
 
 #include "web/AddressBar.h"
+#include "web/AddressEntry.h"
 #include "web/FavouritesPanel.h"
 #include "web/History.h"
+#include "web/Navigation.h"
+#include "web/PlayerAndLibrary.h"
 #include "web/TabStrip.h"
+#include "web/Tabs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QComboBox;
 class QLineEdit;
+class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
+
+namespace corvane::app {
+class MenuTree;
+class frmBrowser;
+} // namespace corvane::app
 
 namespace corvane::web {
 
 // The web browser's part of the main window: the tab strip, the address
-// bar, the favourites panel and the browsers, with the procedures the shell
-// reaches. The tab strip, the address bar, the history and the favourites
-// fill in the procedures that do nothing yet.
+// bar, the favourites panel and the browsers, and the classes that make
+// them work: the tabs (Tabs), the address bar's Enter, drops and cmdGo
+// (AddressEntry), back, forward, refresh and the searches (Navigation).
+// The shell reaches it through the procedures below.
 class WebPart {
 public:
     // The controls go onto the window's surface; `reset` hides every hover
     // image of the window.
-    WebPart(QWidget* surface, const std::function<void()>& reset);
+    WebPart(app::frmBrowser& window, QWidget* surface, const std::function<void()>& reset);
+    ~WebPart();
 
+    app::frmBrowser& window;
+    QWidget* surface;
     TabStrip strip;
     AddressBar bar;
     FavouritesPanel favourites;
@@ -38,35 +53,59 @@ public:
     QComboBox* cmbAddress = nullptr;
     QLineEdit* txtAddress = nullptr;
     skin::SkinImage* imgMusicTab = nullptr;
-    History history;
 
-    // The music tab is the selected page (the tab strip keeps it current).
-    bool MusicTabActive = true;
-    // A web tab's page is in view.
-    bool WebTabShown = true;
+    History history;
+    Tabs tabs;
+    AddressEntry entry;
+    Navigation navigation;
+
+    // The page of an open tab (nullptr for element 0 and closed tabs), and
+    // the background page, made on first use.
+    QWebEnginePage* page(int Index) const;
+    QWebEnginePage* backgroundPage();
+    // Tab Index's page: made for a new tab, deleted when the tab closes.
+    void setPage(int Index, QWebEnginePage* page);
+    void deletePage(int Index);
+
+    // The player and the library the browser calls; a test puts a recorder
+    // in their place (nullptr: the window's again).
+    PlayerAndLibrary& media();
+    void setMedia(PlayerAndLibrary* replacement);
+
+    // Connects and enables the browser's menu entries.
+    void connectMenus(const app::MenuTree& tree);
+    // Log-out: the pages go, then the user's profile.
+    void logOut();
+
+    // The window's outer width in twips, as the layout counts it.
+    int windowWidth() const;
 
     // Sends the background browser to the maker's background page.
     void showBackgroundPage();
 
-    // Not done yet: the tab strip.
-    void CorrectTabs();
-    void tabClose_Click(int Index);
-    void tabtab_MouseUp(int Index, int Button, int Shift, int X, int Y);
-    void imgMusicTabMini_Click();
-    // Not done yet: selecting and closing the music tab.
-    void imgMusicTab_MouseUp(int Button, int Shift, int X, int Y);
-    void tabMusicClose_Click();
-    // Not done yet: the address bar.
-    void cmbAddress_KeyDown(int KeyCode, int Shift);
-    void cmdGo();
-    // Not done yet: a mode chosen in cmbType.
-    void cmbType_Click();
+    // The procedures the shell calls.
+    void CorrectTabs() { tabs.CorrectTabs(); }
+    void tabClose_Click(int Index) { tabs.tabClose_Click(Index); }
+    void tabtab_MouseUp(int Index, int Button, int, int, int) { tabs.tabtab_MouseUp(Index, Button); }
+    void imgMusicTab_MouseUp(int Button, int, int, int) { tabs.imgMusicTab_MouseUp(Button); }
+    void tabMusicClose_Click() { tabs.tabMusicClose_Click(); }
+    void imgMusicTabMini_Click() { tabs.imgMusicTabMini_Click(); }
+    void cmbAddress_KeyDown(int KeyCode, int Shift) { entry.cmbAddress_KeyDown(KeyCode, Shift); }
+    void txtAddress_KeyDown(int KeyCode, int Shift) { entry.txtAddress_KeyDown(KeyCode, Shift); }
+    void cmdGo() { entry.cmdGo(); }
+    void cmbType_Click() { entry.cmbType_Click(); }
     // The history of a kind: the address bar's drop-down or "[Last 20]".
     void PopulateHistory(const QString& HistType);
     // Not done yet: the favourites panel and the add-favourite dialog.
     void cmdFavs_Click();
     void imgAddOver_Click();
     void frmAdd_cmdCancel_Click();
+
+private:
+    QList<QPointer<QWebEnginePage>> pages_; // parallel to Browser
+    QPointer<QWebEnginePage> backgroundPage_;
+    WindowPlayerAndLibrary windowMedia_;
+    PlayerAndLibrary* media_;
 };
 
 } // namespace corvane::web

@@ -301,7 +301,11 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
                          "mnuQuickFade", "mnuMediumFade", "mnuLongFade", "mnuFadeOff", "mnuPanInstant",
-                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff"};
+                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff",
+                         // the browser's
+                         "mnuCheckUpdates", "mnuCloseAllTabs", "mnuCloseCurrentTab", "mnuGoBack", "mnuGoForward",
+                         "mnuLyricSearch", "mnuMusicTabTab", "mnuNewTabTab", "mnuOnlineHelp", "mnuRefreshAll",
+                         "mnuSetAutoRefresh", "mnuViewMusicTab", "mnuWebSearch", "mnuWebTab", "mnuWebsite"};
     built.sort();
     EXPECT_EQ(enabled, built);
 }

@@ -77,7 +77,7 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
              EXPECT_EQ(main.settings().prefs.LastPlayListBackUp, 0);
              EXPECT_EQ(row(5), "20240201") << "a stored 0 becomes today's stamp";
              EXPECT_EQ(row(6), "20240201");
-             EXPECT_TRUE(main.web().MusicTabActive);
+             EXPECT_TRUE(main.web().tabs.MusicTabActive);
              EXPECT_TRUE(main.player().ScrollTitle);
              EXPECT_EQ(flags(main), QList<bool>({true, true, false, false, false, true, true, true, true, true}));
              EXPECT_EQ(boxes(), QStringList({"chkMultiLogin", "chkAutoLogin", "chkHomePages", "chkHistory",
@@ -101,7 +101,7 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
              EXPECT_EQ(main.settings().prefs.LastPlayListBackUp, 62);
              EXPECT_EQ(row(5), "20240131");
              EXPECT_EQ(row(6), "20231201");
-             EXPECT_FALSE(main.web().MusicTabActive);
+             EXPECT_FALSE(main.web().tabs.MusicTabActive);
              EXPECT_FALSE(main.player().ScrollTitle);
              EXPECT_EQ(flags(main),
                        QList<bool>({false, false, true, true, true, false, false, false, false, false}))
@@ -141,7 +141,8 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
          [&](app::frmBrowser& main) {
              EXPECT_FALSE(main.settings().prefs.Save_Settings) << "a missing row keeps the start value";
              EXPECT_FALSE(Forms::Info().chkSettings->isChecked());
-             EXPECT_TRUE(main.web().MusicTabActive) << "record 7 missing: the start value";
+             EXPECT_FALSE(main.web().tabs.MusicTabActive) << "record 7 missing: the load closes the music tab";
+             EXPECT_TRUE(main.web().strip.imgMusicTab->isHidden());
              EXPECT_TRUE(main.settings().prefs.Include_Sub_Folders) << "row 21 is no setting";
              const auto rows = test::historyRows(file);
              EXPECT_EQ(rows[9], (test::HistoryRow{"Settings", "False"})) << "made with the value in effect";

@@ -36,7 +36,7 @@ protected:
         main.menuTree().action("mnuShuffle")->setChecked(true);
         main.web().bar.txtRefresh->setText("45");
         main.menuTree().action("mnuSearchArtist")->setChecked(true);
-        main.web().MusicTabActive = false;
+        main.web().tabs.MusicTabActive = false;
         main.player().ScrollTitle = false;
     }
 };

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -61,7 +62,8 @@ protected:
         return Forms::Browser();
     }
 
-    // ... and runs the loading until the main window is shown.
+    // ... and runs the loading until the main window is shown. The empty
+    // library's offer to add media has been answered.
     app::frmBrowser& showMainWindow()
     {
         app::frmBrowser& main = logInAnn();
@@ -69,25 +71,24 @@ protected:
         test::runSplash(Forms::Activate());
         EXPECT_TRUE(main.isVisible());
         QApplication::processEvents(); // the window becomes the active one
+        dialogs.shown.clear();
         return main;
     }
 
     static void openWebTab(app::frmBrowser& main)
     {
-        auto* tab = new skin::SkinImage(main.centralWidget(), QStringLiteral("tabtab1"));
-        main.web().tabtab << tab;
-        tab->show();
+        main.web().cmbAddress->setEditText(QStringLiteral("about:blank"));
+        main.web().cmdGo();
     }
 
     // The main window on the screen, with a web tab open or not, and the
     // answers the next message boxes get.
     app::frmBrowser& showMainWindow(bool tabOpen, const QList<int>& answers)
     {
-        dialogs.shown.clear();
-        dialogs.answers = QQueue<int>(answers);
         app::frmBrowser& main = showMainWindow();
         if (tabOpen)
             openWebTab(main);
+        dialogs.answers = QQueue<int>(answers);
         return main;
     }
 };
@@ -98,6 +99,7 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         SCOPED_TRACE(record14);
         test::TempProgramFolder own;
         test::setSettingsRow(own.file("dbHistory.mdb"), 14, QString(record14));
+        dialogs.shown.clear();
         app::frmBrowser& main = logInAnn();
         app::frmActivate& splash = Forms::Activate();
         EXPECT_EQ(main.windowTitle(), "Corvane - Music Player");
@@ -128,7 +130,11 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         EXPECT_TRUE(main.menus().mnuExit->isEnabled());
         EXPECT_GE(main.width(), 9225 / 15);
         EXPECT_GE(main.height(), 7590 / 15);
-        EXPECT_TRUE(dialogs.shown.isEmpty());
+        // The music tab comes forward, and the library is empty.
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].title, "Add Media");
+        EXPECT_EQ(dialogs.shown[0].prompt,
+                  "You currently have no media files in your library, would you like to add media now?");
         Forms::unloadAll();
     }
 }
@@ -354,7 +360,7 @@ TEST_F(MainWindowTest, EachMissingDatabaseFileIsReportedAndTheLoadGoesOn)
         EXPECT_EQ(dialogs.shown[0].style, platform::Msg::OKOnly);
         EXPECT_EQ(dialogs.shown[0].prompt, QString("File missing - ") + c.file +
                                                "\nPlease re-install or download the file from '" +
-                                               app::kMakerHomePage + "'");
+                                               app::makerHomePage() + "'");
         const auto unbound = c.unbound(main);
         for (data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
             EXPECT_EQ(dat->isOpen(), !unbound.contains(dat));
@@ -370,7 +376,9 @@ TEST_F(MainWindowTest, AStartWithACommandLineAsksForTheBackgroundPage)
         app::App::setCommand(command);
         app::frmBrowser& main = Forms::Browser();
         EXPECT_EQ(main.StartedWithCommand, !command.isEmpty());
-        EXPECT_EQ(main.web().BrowserBG->url(), command.isEmpty() ? QUrl() : app::makerBackgroundPage());
+        const auto* background = main.web().BrowserBG->findChild<QWebEnginePage*>(); // none: nothing asked
+        EXPECT_EQ(background ? background->requestedUrl() : QUrl(),
+                  command.isEmpty() ? QUrl() : app::makerBackgroundPage());
         Forms::unloadAll();
     }
 }

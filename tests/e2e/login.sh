@@ -9,27 +9,8 @@ set -u
 [ -n "${CORVANE_TEST_SECRET_SERVICE:-}" ] || { echo "skipped: no secret service"; exit 77; }
 program_folder=$1
 driver=$2
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-export QTWEBENGINE_DISABLE_SANDBOX=1
-unset QT_QPA_PLATFORM
-mkdir -m 0700 "$work/runtime" "$work/marks"
-export XDG_RUNTIME_DIR="$work/runtime" # a running copy of its own
-cp -r "$program_folder" "$work/folder"
-export CORVANE_HOME="$work/folder"
-
-fail() { echo "FAIL: $*"; cat "$work/driver.log"; exit 1; }
-
-# Waits up to $2 seconds for the shell test $1 to hold.
-wait_until() {
-  for _ in $(seq 1 $(( $2 * 5 ))); do
-    eval "$1" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-window() { xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; }
+. "$(dirname "$0")/lib/watch.sh"
+start_work "$program_folder"
 
 user=e2e-user-$$
 password=e2e-login-password-$$

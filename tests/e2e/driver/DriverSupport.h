@@ -1,16 +1,20 @@
 #pragma once
 
 // What the end-to-end drivers share: their steps, the main window on the
-// screen, and the user they sign in automatically.
+// screen, the user they sign in automatically, and the one message a driver
+// expects.
 #include "app/AppPaths.h"
 #include "app/Forms.h"
 #include "app/PasswordHash.h"
 #include "app/frmBrowser.h"
 #include "data/DataControl.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <cstdio>
 #include <functional>
@@ -66,6 +70,30 @@ inline void addAutomaticUser(const QString& password)
     for (const char* column : {"MySpaceE", "MySpaceP", "HotmailE", "HotmailP", "FaceBookE", "FaceBookP"})
         rs.SetField(column, QStringLiteral(" "));
     rs.Update();
+}
+
+// The music tab, shown with an empty library, offers to add media: a driver
+// declines (true when the offer was up).
+inline bool declineAddMedia()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->windowTitle() != QLatin1String("Add Media"))
+        return false;
+    box->button(QMessageBox::No)->click();
+    return true;
+}
+
+// A modal message box other than the offer to add media (which is
+// declined) is up: it is reported, with what the driver waited for, and
+// true is returned.
+inline bool unexpectedMessage(const char* waitingFor)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || declineAddMedia())
+        return false;
+    std::fprintf(stderr, "driver: unexpected message \"%s\" while waiting for %s\n", qPrintable(box->text()),
+                 waitingFor);
+    return true;
 }
 
 } // namespace corvane::e2e

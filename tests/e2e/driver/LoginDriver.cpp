@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -107,10 +106,9 @@ int main(int argc, char* argv[])
     sinceLastStep.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        // No step expects a message box: one means something went wrong.
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::fprintf(stderr, "driver: unexpected message \"%s\" while waiting for %s\n",
-                         qPrintable(box->text()), steps[next].what);
+        // No step expects a message box but the empty library's offer to
+        // add media: any other means something went wrong.
+        if (corvane::e2e::unexpectedMessage(steps[next].what)) {
             QCoreApplication::exit(1);
             return;
         }

@@ -184,6 +184,8 @@ int main(int argc, char* argv[])
     sinceLastStep.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (e2e::declineAddMedia())
+            return;
         e2e::pollSteps(steps, next, sinceLastStep);
     });
     poll.start(100);

@@ -11,13 +11,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
 
 using namespace corvane;
 using app::Forms;
+using e2e::mainShown;
 
 int main(int argc, char* argv[])
 {
@@ -45,8 +45,7 @@ int main(int argc, char* argv[])
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::fprintf(stderr, "driver: unexpected message \"%s\"\n", qPrintable(box->text()));
+        if (e2e::unexpectedMessage("the main window")) {
             status = 1;
             QCoreApplication::quit();
             return;

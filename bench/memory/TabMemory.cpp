@@ -1,0 +1,162 @@
+// Resident memory of the program and its page processes with 1, 10 and 30
+// web tabs open, and after 29 of them are closed again (their renderer
+// processes must end). The program runs as `corvane` does, on a throwaway
+// program folder with one user signed in automatically, its pages served by
+// a loopback server.
+//   corvane_tab_memory
+#include "e2e/driver/DriverSupport.h"
+
+#include "app/Forms.h"
+#include "app/Startup.h"
+#include "app/frmBrowser.h"
+#include "platform/InstanceLock.h"
+#include "support/HttpFixture.h"
+#include "support/TempProgramFolder.h"
+#include "web/WebPart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <cstdio>
+#include <map>
+
+using namespace corvane;
+using app::Forms;
+
+namespace {
+
+struct Usage {
+    double rssMiB = 0; // resident, every process counted in full
+    double pssMiB = 0; // resident, shared pages divided among their users
+    int renderers = 0;  // page processes
+    int processes = 0;  // the program and every process below it
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A field of /proc/PID/status or smaps_rollup, in kB.
+double kB(const QByteArray& text, const QByteArray& field)
+{
+    for (const QByteArray& line : text.split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// This process and every process below it.
+Usage usage()
+{
+    std::map<qint64, qint64> parent;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const auto close = stat.lastIndexOf(')');
+        if (close < 0 || stat.mid(close + 2, 1) == "Z")
+            continue;
+        parent[pid] = stat.mid(close + 2).split(' ').value(1).toLongLong();
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    Usage total;
+    for (const auto& [pid, up] : parent) {
+        qint64 p = pid;
+        while (p > 1 && p != self)
+            p = parent.count(p) ? parent[p] : 0;
+        if (p != self)
+            continue;
+        const QString dir = QStringLiteral("/proc/%1/").arg(pid);
+        total.rssMiB += kB(readFile(dir + "status"), "VmRSS") / 1024;
+        total.pssMiB += kB(readFile(dir + "smaps_rollup"), "Pss") / 1024;
+        // The engine's zygotes are the program's children; each renderer is
+        // a child of a zygote.
+        total.renderers += pid != self && up != self ? 1 : 0;
+        ++total.processes;
+    }
+    return total;
+}
+
+bool waitFor(const std::function<bool()>& ready, int ms)
+{
+    return QTest::qWaitFor(ready, ms);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
+    test::TempProgramFolder folder;
+    test::HttpFixture server;
+    for (int i = 1; i <= 30; ++i)
+        server.page("/page" + QByteArray::number(i), "Page " + QByteArray::number(i),
+                    "<h1>Page " + QByteArray::number(i) + "</h1><p>" + QByteArray(2000, 'x') + "</p>");
+    e2e::addAutomaticUser(QStringLiteral("memory"));
+    platform::InstanceLock lock;
+    if (app::startProgram({QStringLiteral("corvane")}, lock) != app::Start::Running) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    // The offer to add media comes up as a modal box: a timer answers it.
+    QTimer decline;
+    QObject::connect(&decline, &QTimer::timeout, [] { (void)e2e::unexpectedMessage("the main window"); });
+    decline.start(100);
+    const bool shown = waitFor([] {
+        return Forms::isBrowserLoaded() && Forms::Browser().isVisible() && Forms::Browser().isEnabled();
+    }, 120'000);
+    if (!shown) {
+        std::fprintf(stderr, "no main window\n");
+        return 1;
+    }
+    web::WebPart& web = Forms::Browser().web();
+
+    int loaded = 0;
+    const auto openTabs = [&](int upTo) {
+        const int from = loaded + 1;
+        for (int i = from; i <= upTo; ++i) {
+            web.cmbAddress->setEditText(server.url(QStringLiteral("/page%1").arg(i)));
+            web.cmdGo();
+        }
+        (void)waitFor([&] {
+            for (int i = from; i <= upTo; ++i)
+                if (web.tabs.LocationName(i) != QStringLiteral("Page %1").arg(i))
+                    return false;
+            return true;
+        }, 120'000);
+        loaded = upTo;
+        QTest::qWait(3000); // let the processes settle
+    };
+    const auto report = [](const char* what) {
+        const Usage u = usage();
+        std::printf("%-34s %8.0f MiB RSS %8.0f MiB PSS  %2d renderers  %2d processes\n", what, u.rssMiB, u.pssMiB,
+                    u.renderers, u.processes);
+        std::fflush(stdout);
+    };
+
+    QTest::qWait(3000);
+    report("no web tab");
+    openTabs(1);
+    report("1 tab");
+    openTabs(10);
+    report("10 tabs");
+    openTabs(30);
+    report("30 tabs");
+    for (int i = 2; i <= 30; ++i)
+        web.tabs.tabClose_Click(i);
+    (void)waitFor([] { return usage().renderers <= 1; }, 30'000);
+    QTest::qWait(3000);
+    report("29 of the 30 closed again");
+    Forms::unloadAll();
+    return usage().renderers <= 1 ? 0 : 1;
+}

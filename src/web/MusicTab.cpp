@@ -1,0 +1,90 @@
+// The music tab: selecting it, closing it (which stops playback) and
+// opening it again.
+#include "app/frmBrowser.h"
+#include "app/MainRegions.h"
+#include "app/MenuTree.h"
+#include "library/LibraryPart.h"
+#include "platform/Dialogs.h"
+#include "player/Media.h"
+#include "player/PlayerPart.h"
+#include "web/Tabs.h"
+#include "web/WebPart.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+
+namespace corvane::web {
+
+void Tabs::imgMusicTab_MouseUp(int Button)
+{
+    TabStrip& strip = web_.strip;
+    if (Button == 2) {
+        web_.window.menuTree().menu(QStringLiteral("mnuMusicPlayer"))->popup(QCursor::pos());
+    } else {
+        MusicTabActive = true;
+        for (skin::SkinImage* tab : strip.tabtab)
+            strip.pictures.show(tab, QStringLiteral("dark.bmp"));
+        strip.pictures.show(strip.imgMusicTab, QStringLiteral("musictab_pale.bmp"));
+        web_.window.regions().fraMusicTab->raise();
+        TabChange();
+    }
+    web_.txtAddress->clear();
+}
+
+void Tabs::tabMusicClose_Click()
+{
+    TabStrip& strip = web_.strip;
+    player::PlayerPart& player = web_.window.player();
+    player.PlaybackStopped = true;
+    strip.imgMusicTab->hide();
+    strip.imgMusicTabMini->show();
+    CorrectTabs();
+    web_.window.regions().fraMusicTab->hide();
+    strip.tabMusicClose->hide();
+    Media::MciCloseAll();
+    player.controls.lblTrack->clear();
+    CheckOpenBrowser();
+    ShowNextBrowser();
+    MusicTabActive = false;
+    player.playback.tellNothingPlays();
+    // The caption and the line follow the music tab's going: with no web
+    // tab left, no page is selected.
+    TabChange();
+    web_.txtAddress->setFocus();
+}
+
+void Tabs::imgMusicTabMini_Click()
+{
+    TabStrip& strip = web_.strip;
+    if (strip.imgMusicTab->isHidden())
+        web_.txtAddress->clear();
+    web_.window.regions().fraMusicTab->show();
+    strip.imgMusicTabMini->hide();
+    strip.imgMusicTab->show();
+    strip.tabMusicClose->show();
+    web_.window.Form_Resize();
+    imgMusicTab_MouseUp(1);
+    CorrectTabs();
+    QApplication::processEvents();
+    const QAbstractItemModel* tracks = web_.window.library().lists.lstTracks->model();
+    if (tracks && tracks->rowCount() > 0)
+        return;
+    if (platform::MsgBox(
+            QStringLiteral("You currently have no media files in your library, would you like to add media now?"),
+            platform::Msg::YesNo, QStringLiteral("Add Media"), &web_.window) == platform::Msg::Yes)
+        web_.window.mnuAddToLibrary_Click();
+}
+
+void Tabs::mnuMusicTabTab_Click()
+{
+    if (web_.strip.imgMusicTab->isHidden())
+        imgMusicTabMini_Click();
+    else
+        imgMusicTab_MouseUp(1);
+}
+
+} // namespace corvane::web

@@ -1,0 +1,155 @@
+#include "web/Navigation.h"
+
+#include "app/Addresses.h"
+#include "app/ErrorStyle.h"
+#include "app/MenuTree.h"
+#include "app/frmBrowser.h"
+#include "platform/Dialogs.h"
+#include "web/AddressText.h"
+#include "web/WebPart.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWebEnginePage>
+
+namespace corvane::web {
+
+Navigation::Navigation(WebPart& web) : web_(web)
+{
+    AddressBar& bar = web_.bar;
+    tmrRefresh.setInterval(1000);
+    const auto on = [](auto* sender, auto signal, auto action) {
+        QObject::connect(sender, signal, sender, [action] { app::skipOnError(action); });
+    };
+    on(&tmrRefresh, &QTimer::timeout, [this] { tmrRefresh_Timer(); });
+    on(bar.back.over, &skin::SkinImage::clicked, [this] { imgBackOver_Click(); });
+    on(bar.forward.over, &skin::SkinImage::clicked, [this] { imgForwardOver_Click(); });
+    on(bar.lblRefresh2, &skin::SkinImage::clicked, [this] { lblRefresh2_Click(); });
+    on(bar.imgCheck, &skin::SkinImage::clicked, [this] { imgCheck_Click(); });
+    on(bar.imgCheckChecked, &skin::SkinImage::clicked, [this] { imgCheckChecked_Click(); });
+    on(bar.txtRefresh, &QLineEdit::textChanged, [this] { txtRefresh_Change(); });
+    on(web_.favourites.lblCopyright, &skin::SkinImage::clicked, [this] { lblCopyright_Click(); });
+    QObject::connect(bar.imgHelp, &skin::SkinImage::mouseReleased, bar.imgHelp, [this](Qt::MouseButton button) {
+        app::skipOnError([&] { imgHelp_MouseUp(button == Qt::RightButton ? 2 : 1); });
+    });
+}
+
+void Navigation::imgBackOver_Click()
+{
+    if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
+        page->triggerAction(QWebEnginePage::Back);
+}
+
+void Navigation::imgForwardOver_Click()
+{
+    if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
+        page->triggerAction(QWebEnginePage::Forward);
+}
+
+void Navigation::lblRefresh2_Click()
+{
+    if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
+        page->triggerAction(QWebEnginePage::Reload);
+    if (!web_.tabs.WebTabOpened)
+        web_.backgroundPage()->triggerAction(QWebEnginePage::Reload);
+}
+
+void Navigation::mnuRefreshAll_Click()
+{
+    for (int i = 0; i < web_.Browser.size(); ++i)
+        if (web_.tabs.isOpen(i))
+            web_.page(i)->triggerAction(QWebEnginePage::Reload);
+}
+
+void Navigation::imgCheck_Click()
+{
+    web_.bar.imgCheckChecked->show();
+    web_.bar.txtRefresh->setEnabled(true);
+    tmrRefresh.start();
+}
+
+void Navigation::imgCheckChecked_Click()
+{
+    web_.bar.imgCheckChecked->hide();
+    web_.bar.txtRefresh->setEnabled(false);
+    tmrRefresh.stop();
+    RefreshTicks = 0;
+}
+
+void Navigation::mnuSetAutoRefresh_Click()
+{
+    const std::optional<QString> answer =
+        platform::dialogs().InputBox(QStringLiteral("How long do you want between each auto refresh?"),
+                                     QStringLiteral("Auto Refresh"), QStringLiteral("60"), &web_.window);
+    bool numeric = false;
+    if (answer)
+        answer->trimmed().toDouble(&numeric);
+    if (!numeric)
+        return;
+    web_.bar.txtRefresh->setText(*answer);
+    imgCheck_Click();
+}
+
+void Navigation::txtRefresh_Change()
+{
+    RefreshTicks = 0;
+}
+
+void Navigation::tmrRefresh_Timer()
+{
+    if (web_.bar.imgCheckChecked->isHidden())
+        return;
+    // Only a whole number of seconds, at least one, is a period; any other
+    // text neither refreshes nor lets the count run on.
+    bool whole = false;
+    const int period = web_.bar.txtRefresh->text().trimmed().toInt(&whole);
+    if (!whole || period < 1)
+        return;
+    if (++RefreshTicks < period)
+        return;
+    lblRefresh2_Click();
+    RefreshTicks = 0;
+}
+
+void Navigation::mnuWebSearch_Click()
+{
+    const std::optional<QString> answer = platform::dialogs().InputBox(
+        QStringLiteral("What are you searching for?"), QStringLiteral("Web Search"), QString(), &web_.window);
+    if (!answer || answer->isEmpty())
+        return;
+    web_.cmbAddress->setEditText(AddressText::searchAddress(*answer, AddressText::kSearchTail));
+    web_.cmdGo();
+}
+
+void Navigation::mnuLyricSearch_Click()
+{
+    web_.cmbAddress->setEditText(
+        AddressText::searchAddress(web_.media().NowPlayingTitle(), AddressText::kLyricsTail));
+    web_.cmdGo();
+}
+
+void Navigation::imgHelp_MouseUp(int Button)
+{
+    if (Button == 2) {
+        web_.window.menuTree().menu(QStringLiteral("mnuHelp"))->popup(QCursor::pos());
+        return;
+    }
+    web_.cmbAddress->setEditText(app::makerHelpPage().toString());
+    web_.cmdGo();
+    web_.tabs.tabtab_MouseUp(static_cast<int>(web_.Browser.size()) - 1, 1);
+}
+
+void Navigation::mnuOnlineHelp_Click()
+{
+    imgHelp_MouseUp(1);
+}
+
+void Navigation::lblCopyright_Click()
+{
+    web_.cmbAddress->setEditText(app::makerHomePage());
+    web_.cmdGo();
+}
+
+} // namespace corvane::web

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace corvane::app {
+class frmBrowser;
+}
+
+namespace corvane::web {
+
+// What the browser asks of the player and the media library: the address
+// bar plays, cues and imports files, and sends the messenger's text. A test
+// puts a recorder in its place.
+class PlayerAndLibrary {
+public:
+    virtual ~PlayerAndLibrary() = default;
+
+    virtual void PlaySong(const QString& path) = 0;
+    // The last file PlaySong was given was refused (lblNoFile shows).
+    virtual bool NoFileShown() = 0;
+    virtual void AddMediaFromCommand(const QString& path) = 0;
+    // A file really went into the library since the flag was cleared.
+    virtual bool LibraryChanged() = 0;
+    virtual void ClearLibraryChanged() = 0;
+    virtual void AddPlayList(const QString& path) = 0;
+    virtual void Command1() = 0;
+    virtual void CueFile(const QString& path, const QString& caption) = 0;
+    virtual QStringList CuedPaths() = 0;
+    // The now-playing title (lblTrack).
+    virtual QString NowPlayingTitle() = 0;
+    // The user's own now-playing text becomes this one; the message goes
+    // out with the song playing.
+    virtual void SendNowPlaying(const QString& messengerText) = 0;
+};
+
+// The player and the library of the main window.
+class WindowPlayerAndLibrary : public PlayerAndLibrary {
+public:
+    explicit WindowPlayerAndLibrary(app::frmBrowser& window) : window_(window) {}
+
+    void PlaySong(const QString& path) override;
+    bool NoFileShown() override;
+    void AddMediaFromCommand(const QString& path) override;
+    bool LibraryChanged() override;
+    void ClearLibraryChanged() override;
+    void AddPlayList(const QString& path) override;
+    void Command1() override;
+    void CueFile(const QString& path, const QString& caption) override;
+    QStringList CuedPaths() override;
+    QString NowPlayingTitle() override;
+    void SendNowPlaying(const QString& messengerText) override;
+
+private:
+    app::frmBrowser& window_;
+};
+
+} // namespace corvane::web

@@ -1,0 +1,99 @@
+#include "web/UserProfile.h"
+
+#include <QCryptographicHash>
+#include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace corvane::web {
+
+namespace {
+
+QString hashOf(const QString& userName)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(userName.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// What every page of the program may do.
+void settle(QWebEngineProfile& profile)
+{
+    QWebEngineSettings* s = profile.settings();
+    // A failed load shows no error page of the engine's own.
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // Pages may open windows; each becomes a tab.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // A local page typed or dropped into the address bar reads no other
+    // local file.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // No address is handed to another program of the desktop.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    // Nothing is saved to disk without the user: downloads are refused.
+    QObject::connect(&profile, &QWebEngineProfile::downloadRequested, &profile,
+                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
+}
+
+} // namespace
+
+QString UserProfile::folderFor(const QString& userName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/profiles/") +
+           hashOf(userName);
+}
+
+void UserProfile::open(const QString& userName)
+{
+    if (profile_ && !userName_.isEmpty() && userName_ == userName)
+        return;
+    release();
+    const QString folder = folderFor(userName);
+    profile_ = new QWebEngineProfile(QStringLiteral("corvane-") + hashOf(userName));
+    profile_->setPersistentStoragePath(folder);
+    profile_->setCachePath(folder + QStringLiteral("/cache"));
+    settle(*profile_);
+    userName_ = userName;
+}
+
+void UserProfile::release()
+{
+    for (const QPointer<QWebEnginePage>& page : std::as_const(pages_)) {
+        if (!page)
+            continue;
+        // A view left on the screen without its page would make itself a
+        // page of the engine's default profile.
+        if (QWebEngineView* view = QWebEngineView::forPage(page))
+            view->hide();
+        delete page.data();
+    }
+    pages_.clear();
+    delete profile_;
+    profile_ = nullptr;
+    userName_.clear();
+}
+
+QWebEngineProfile* UserProfile::profile()
+{
+    if (!profile_) {
+        profile_ = new QWebEngineProfile(); // keeps nothing on disk
+        settle(*profile_);
+    }
+    return profile_;
+}
+
+QWebEnginePage* UserProfile::newPage(QObject* parent)
+{
+    auto* page = new QWebEnginePage(profile(), parent);
+    pages_.removeAll(nullptr);
+    pages_.append(page);
+    return page;
+}
+
+UserProfile& userProfile()
+{
+    static UserProfile profile;
+    return profile;
+}
+
+} // namespace corvane::web

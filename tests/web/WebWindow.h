@@ -1,0 +1,144 @@
+#pragma once
+// The main window after a log-in, on the screen, with the maker's pages and
+// the web search pointed at a loopback server of the test's own.
+
+#include "app/Addresses.h"
+#include "app/Forms.h"
+#include "app/MenuTree.h"
+#include "app/PasswordHash.h"
+#include "app/frmBrowser.h"
+#include "support/FakeDialogs.h"
+#include "support/HttpFixture.h"
+#include "support/QtPrinters.h"
+#include "support/LoginSupport.h"
+#include "support/TempProgramFolder.h"
+#include "web/WebPart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace corvane::test {
+
+// The player's and the library's side as the browser sees it: every call
+// written down, the answers scripted.
+class RecordingPlayerAndLibrary : public web::PlayerAndLibrary {
+public:
+    QStringList calls;
+    bool noFile = false;        // the next PlaySong is refused
+    bool addsToLibrary = false; // AddMediaFromCommand really adds
+    QStringList cued;
+    QString nowPlaying;
+    QString messengerText; // the user's own now-playing text, as last sent
+
+    void PlaySong(const QString& path) override { calls << "PlaySong " + path; }
+    bool NoFileShown() override { return noFile; }
+    void AddMediaFromCommand(const QString& path) override
+    {
+        calls << "AddMediaFromCommand " + path;
+        changed_ = changed_ || addsToLibrary;
+    }
+    bool LibraryChanged() override { return changed_; }
+    void ClearLibraryChanged() override { changed_ = false; }
+    void AddPlayList(const QString& path) override { calls << "AddPlayList " + path; }
+    void Command1() override { calls << "Command1"; }
+    void CueFile(const QString& path, const QString& caption) override
+    {
+        calls << "CueFile " + path + " as " + caption;
+    }
+    QStringList CuedPaths() override { return cued; }
+    QString NowPlayingTitle() override { return nowPlaying; }
+    void SendNowPlaying(const QString& text) override
+    {
+        calls << "SendNowPlaying " + text;
+        messengerText = text;
+    }
+
+private:
+    bool changed_ = false;
+};
+
+class WebWindow : public ::testing::Test {
+protected:
+    TempProgramFolder folder;
+    FakeDialogs dialogs;
+    MemorySecrets secrets;
+    HttpFixture server;
+
+    void SetUp() override { app::pointSitesAt(server.base(), server.base()); }
+    void TearDown() override
+    {
+        app::Forms::unloadAll();
+        app::pointSitesAt(QString(), QString());
+    }
+
+    // Logs "Ann" in automatically (her row is added at the first call) and
+    // runs the loading until the window shows; the empty library's offer to
+    // add media is answered No.
+    app::frmBrowser& showMainWindow()
+    {
+        static const QString hash = app::PasswordHash::hash(QStringLiteral("pw"));
+        if (!userAdded_)
+            addLoginRow(folder.file(QStringLiteral("dbLogin.mdb")),
+                        LoginRow(QStringLiteral("Ann"), hash, QStringLiteral("True"), QStringLiteral("True")));
+        userAdded_ = true;
+        startAtLogin(); // the automatic log-in
+        EXPECT_TRUE(loggedIn());
+        app::frmBrowser& main = app::Forms::Browser();
+        runLoadTimer(main);
+        dialogs.answers.enqueue(platform::Msg::No);
+        runSplash(app::Forms::Activate());
+        QApplication::processEvents();
+        dialogs.shown.clear();
+        dialogs.answers.clear();
+        return main;
+    }
+
+    static web::WebPart& web() { return app::Forms::Browser().web(); }
+
+    // Opens an address in a new tab, as every page opens (cmdGo), and
+    // returns the tab's index.
+    static int open(const QString& address)
+    {
+        web().cmbAddress->setEditText(address);
+        web().cmdGo();
+        return static_cast<int>(web().Browser.size()) - 1;
+    }
+
+    static bool waitFor(const std::function<bool()>& ready, int ms = 15000)
+    {
+        return QTest::qWaitFor(ready, ms);
+    }
+
+    // The tab shows this title.
+    static bool waitForTitle(int index, const QString& title)
+    {
+        return waitFor([&] { return web().strip.tabLabel.value(index)->text() == title; });
+    }
+
+    // The text of the page in a tab, once the engine has given it.
+    static QString pageText(QWebEnginePage* page)
+    {
+        QString text;
+        bool done = false;
+        page->toPlainText([&](const QString& t) {
+            text = t;
+            done = true;
+        });
+        waitFor([&] { return done; });
+        return text;
+    }
+
+    // The caption as the window shows it.
+    static QString caption() { return app::Forms::Browser().windowHandle()->title(); }
+
+private:
+    bool userAdded_ = false;
+};
+
+} // namespace corvane::test
