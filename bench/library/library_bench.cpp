@@ -7,7 +7,12 @@
 //   BM_LibraryClick_100k    a click on "[Top 20]", a playlist or an artist
 //   BM_DoubleClickToPlaying a double-click on a song of the library to the
 //                           engine playing it (its file a real MP3)
+//   BM_HandOver1000Files    a later start's 1,000 new files: cued, added to
+//                           the library, the lists built again, to the reply
 #include "BenchSupport.h"
+#include "app/HandOver.h"
+#include "app/MusicTargets.h"
+#include "platform/CommandSocket.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
@@ -18,10 +23,12 @@
 #include "support/MusicPageParts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
+#include <future>
 #include <vector>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -250,6 +257,74 @@ void BM_DoubleClickToPlaying(benchmark::State& state)
     platform::setMciEngine(nullptr);
 }
 BENCHMARK(BM_DoubleClickToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A later start hands 1,000 new files to the running copy: from the send to
+// the reply, the command read, every file put on the open-with list, cued
+// and added to the library (one transaction), and the lists built again.
+class MusicPageCommands : public app::CommandTargets {
+public:
+    explicit MusicPageCommands(MusicPage& page) : music(page.player, page.library) {}
+    void ActivateWindow() override {}
+    void setAddressText(const QString&) override {}
+    void openAddress(const QString&) override {}
+    void startMediaFiles() override { music.startMediaFiles(); }
+    void endMediaFiles() override { music.endMediaFiles(); }
+    void AddOpenWith(const QString& path) override { music.AddOpenWith(path); }
+    void CueFile(const QString& path, const QString& caption) override { music.CueFile(path, caption); }
+    bool AddMediaFromCommand(const QString& path) override { return music.AddMediaFromCommand(path); }
+    void startOpenWith() override {} // the first file would start playing
+    void Command1() override { music.Command1(); }
+
+    app::MusicTargets music;
+};
+
+void BM_HandOver1000Files(benchmark::State& state)
+{
+    MusicPage page;
+    page.library.Command1();
+    MusicPageCommands targets(page);
+    QString log;
+    app::HandOver handOver(&targets, log);
+    QTemporaryDir dir;
+    platform::CommandServer server([&](const QString& cmd) { handOver.ExecuteCommand(cmd); });
+    const QString mailbox = dir.filePath("mailbox");
+    server.listen(mailbox);
+
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // New files each round, so each is new to the library.
+        QDir folder(dir.path());
+        const QString name = QStringLiteral("round %1").arg(++round);
+        folder.mkdir(name);
+        folder.cd(name);
+        QStringList quoted;
+        for (int i = 0; i < 1000; ++i) {
+            QFile file(folder.filePath(QStringLiteral("Artist %1 - Title %1.mp3").arg(i, 4, 10, QLatin1Char('0'))));
+            file.open(QIODevice::WriteOnly);
+            quoted << QLatin1Char('"') + file.fileName() + QLatin1Char('"');
+        }
+        const QString command = quoted.join(QLatin1Char(' '));
+        page.library.cue.lstCuedSongsPath.Clear();
+        page.library.cue.lstCuedSongs->clear();
+        page.player.order.openWith.lstOpenWith.Clear();
+        const qsizetype songsBefore = qsizetype(page.library.store().songs().size());
+        state.ResumeTiming();
+
+        std::future<platform::SendResult> sent =
+            std::async(std::launch::async, [&] { return platform::sendCommand(command, mailbox); });
+        while (sent.wait_for(std::chrono::microseconds(100)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        if (sent.get() != platform::SendResult::Done || page.library.cue.ListCount() != 1000 ||
+            qsizetype(page.library.store().songs().size()) != songsBefore + 1000)
+            state.SkipWithError("the files were not handed over");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_HandOver1000Files)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

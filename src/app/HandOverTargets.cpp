@@ -1,10 +1,8 @@
 // The hand-over's and the keys' calls into the web part's address bar and
-// navigation and into the media import.
+// navigation.
 #include "app/Addresses.h"
 #include "app/WindowTargets.h"
 #include "app/frmBrowser.h"
-#include "library/LibraryPart.h"
-#include "library/SongWriter.h"
 #include "web/WebPart.h"
 
 #include <QComboBox>
@@ -20,27 +18,6 @@ void WindowTargets::openAddress(const QString& address)
 }
 
 WindowTargets::~WindowTargets() = default;
-
-// The import's writes of one command share one transaction: begun here,
-// committed at the end of its files (what was written stays also when the
-// list ends early).
-void WindowTargets::beginLibraryWrites()
-{
-    std::shared_ptr<library::SongWriter> writer = window_.library().songs();
-    importBatch_ = std::make_unique<ImportBatch>(ImportBatch{writer, std::make_unique<library::ImportScope>(*writer)});
-}
-
-void WindowTargets::endMediaFiles()
-{
-    importBatch_.reset();
-}
-
-bool WindowTargets::AddMediaFromCommand(const QString& path)
-{
-    library::LibraryPart& library = window_.library();
-    library.AddMediaFromCommand(path);
-    return library.LibraryChanged;
-}
 
 void WindowTargets::imgBackOver_Click()
 {

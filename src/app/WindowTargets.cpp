@@ -24,36 +24,25 @@ void WindowTargets::setAddressText(const QString& text)
     window_.web().txtAddress->setText(text);
 }
 
+MusicTargets& WindowTargets::music()
+{
+    if (!music_)
+        music_ = std::make_unique<MusicTargets>(window_.player(), window_.library());
+    return *music_;
+}
+
 void WindowTargets::startMediaFiles()
 {
     window_.mailbox().MusicTabFromCommand = true;
-    window_.player().order.openWith.OpenWithTicks = 0;
-    window_.library().cue.CueHeadIsPath = false;
-    beginLibraryWrites();
+    music().startMediaFiles();
 }
 
-void WindowTargets::AddOpenWith(const QString& path)
-{
-    window_.player().order.openWith.lstOpenWith.AddItem(path);
-}
-
-void WindowTargets::CueFile(const QString& path, const QString& caption)
-{
-    library::CueList& cue = window_.library().cue;
-    cue.CueFile(path, caption);
-    cue.CuePending = true;
-    cue.CueHeadIsPath = true;
-}
-
-void WindowTargets::startOpenWith()
-{
-    window_.player().order.openWith.tmrOpenWith.start();
-}
-
-void WindowTargets::Command1()
-{
-    window_.library().Command1();
-}
+void WindowTargets::endMediaFiles() { music().endMediaFiles(); }
+void WindowTargets::AddOpenWith(const QString& path) { music().AddOpenWith(path); }
+void WindowTargets::CueFile(const QString& path, const QString& caption) { music().CueFile(path, caption); }
+bool WindowTargets::AddMediaFromCommand(const QString& path) { return music().AddMediaFromCommand(path); }
+void WindowTargets::startOpenWith() { music().startOpenWith(); }
+void WindowTargets::Command1() { music().Command1(); }
 
 void WindowTargets::mnuMusicMute_Click()
 {

@@ -2,7 +2,7 @@
 
 #include "app/HandOver.h"
 #include "app/KeyDispatcher.h"
-#include "library/SongWriter.h"
+#include "app/MusicTargets.h"
 
 #include <memory>
 
@@ -10,9 +10,9 @@ namespace corvane::app {
 
 class frmBrowser;
 
-// The main window's parts as the hand-over and the keys reach them. The
-// calls into the web part's navigation and address bar and into the media
-// import are in HandOverTargets.cpp, each a forward to the one procedure.
+// The main window's parts as the hand-over and the keys reach them: the
+// music page's through MusicTargets, the web part's navigation and address
+// bar in HandOverTargets.cpp.
 class WindowTargets : public CommandTargets, public KeyTargets {
 public:
     explicit WindowTargets(frmBrowser& window) : window_(window) {}
@@ -44,15 +44,10 @@ public:
     void imgPauseOver_Click() override;
 
 private:
-    // The media import's one transaction around a command's files.
-    void beginLibraryWrites();
+    MusicTargets& music();
 
     frmBrowser& window_;
-    struct ImportBatch {
-        std::shared_ptr<library::SongWriter> writer;
-        std::unique_ptr<library::ImportScope> scope; // commits when it goes
-    };
-    std::unique_ptr<ImportBatch> importBatch_;
+    std::unique_ptr<MusicTargets> music_;
 };
 
 } // namespace corvane::app
