@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <future>
 #include <vector>

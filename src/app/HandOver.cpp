@@ -1,4 +1,5 @@
 #include "app/HandOver.h"
+#include "library/Pacer.h"
 
 #include "app/Useful.h"
 
@@ -131,13 +132,17 @@ bool HandOver::addMediaFiles(const QStringList& files)
         ~End() { targets.endMediaFiles(); }
     } end{targets};
     bool changed = false;
+    library::Pacer pacer(50);
     try {
         for (const QString& path : files) {
             const QString caption = cueCaption(path);
             targets.AddOpenWith(path);
             targets.CueFile(path, caption);
             changed = targets.AddMediaFromCommand(path) || changed;
-            QCoreApplication::processEvents();
+            // Events run as the files go in, at most every 50 ms: the window
+            // stays responsive without repainting its lists per file.
+            if (pacer.due())
+                QCoreApplication::processEvents();
         }
     } catch (const std::exception&) {
     }
