@@ -4,24 +4,30 @@
 #include "app/App.h"
 #include "app/Forms.h"
 #include "app/frmBrowser.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
 #include "platform/CommandSocket.h"
 #include "platform/InstanceLock.h"
+#include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMedia.h"
 #include "support/TestProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLocalSocket>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <future>
@@ -131,10 +137,11 @@ QByteArray message(const QByteArray& body, quint32 length)
 TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
 {
     app::frmBrowser& main = runningWindow();
-    const QString ab = file("a - b.mp3");
-    const QString cd = file("c - d.mp3");
+    test::TestMedia songs;
+    const QString ab = songs.mp3("a - b.mp3", 5.0);
+    const QString cd = songs.mp3("c - d.mp3", 5.0);
     // The first path relative to the folder the second start runs in.
-    auto second = start({"a - b.mp3", "file://" + cd}, media.path());
+    auto second = start({"a - b.mp3", "file://" + cd}, QFileInfo(ab).absolutePath());
     waitFor({second.get()});
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
 
@@ -157,6 +164,22 @@ TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
         EXPECT_EQ(song->artist, artist);
         EXPECT_EQ(song->title, title);
     }
+
+    // The open-with timer's tenth tick plays the first file: it leaves the
+    // cue list, the second stays cued, and the history has the song.
+    for (int tick = 0; tick < 10; ++tick)
+        main.player().order.openWith.tmrOpenWith_Timer();
+    EXPECT_EQ(Media::MciGetMode(main.player().CurrentAlias), "playing");
+    EXPECT_EQ(cue.lstCuedSongsPath.items, QStringList{cd});
+    EXPECT_EQ(cue.lstCuedSongs->count(), 1);
+    QSqlQuery& newest = data::Database::open(folder.file(data::kHistoryFile))
+                            ->prepared("SELECT HistoryText FROM tblHistory WHERE HistoryType = 'Music' "
+                                       "ORDER BY HistoryID DESC LIMIT 1");
+    ASSERT_TRUE(newest.exec());
+    ASSERT_TRUE(newest.next()) << "no song in the history";
+    EXPECT_EQ(newest.value(0).toString(), ab);
+    newest.finish();
+    Media::MciCloseAll();
 }
 
 TEST_F(SecondStart, TheFirstStartsOwnCommandLineTakesTheSameWay)
