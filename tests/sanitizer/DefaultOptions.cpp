@@ -8,13 +8,18 @@
 // so a stack that starts inside one of them ends there, but unwinding every
 // allocation from debug information instead makes the engine's tests five
 // times slower than the plain tree's, past the deadlines they are built for.
+//
+// The web engine's library (built without the sanitizer) deletes some of its
+// own objects with another size than it allocated them with. The sized-delete
+// check would stop every program that shows a page, and its reports cannot
+// be suppressed by place, so it is off.
 
 extern "C" {
 
 const char* __asan_default_options()
 {
     return "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:"
-           "check_initialization_order=1:strict_init_order=1:"
+           "check_initialization_order=1:strict_init_order=1:new_delete_type_mismatch=0:"
            "suppressions=" CORVANE_SANITIZER_DIR "/asan.supp";
 }
 
