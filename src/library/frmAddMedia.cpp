@@ -134,8 +134,8 @@ bool frmAddMedia::eventFilter(QObject* watched, QEvent* event)
         else if (watched == lstFiles)
             imgAddOver_Click();
     }
-    if (hooks_.KeyDown)
-        hooks_.KeyDown(*key);
+    // The media and browser keys reach the main window's dispatcher through
+    // the program's key forwarding, as this window passes its keys on.
     return QWidget::eventFilter(watched, event);
 }
 

@@ -15,7 +15,6 @@
 class QComboBox;
 class QFileSystemModel;
 class QGroupBox;
-class QKeyEvent;
 class QListView;
 class QListWidget;
 class QPushButton;
@@ -37,7 +36,6 @@ public:
         std::function<void()> showMainWindow;
         std::function<void()> enableMainWindow;
         std::function<void()> reloadLists;             // the main window's Command1
-        std::function<void(const QKeyEvent&)> KeyDown; // the main window's key dispatcher
         std::function<bool()> includeSubFolders;       // the preference Include_Sub_Folders
         std::function<bool()> subFoldersTicked;        // the preferences' "sub folders" box
         std::function<bool()> closing;                 // the program is closing (mainclose)
