@@ -25,7 +25,6 @@ protected:
     int mainShown = 0;
     int mainEnabled = 0;
     int reloads = 0;
-    int keys = 0;
     bool includeSubFolders = true;
     bool subFoldersTicked = false;
     bool closing = false;
@@ -37,7 +36,6 @@ protected:
         hooks.showMainWindow = [this] { ++mainShown; };
         hooks.enableMainWindow = [this] { ++mainEnabled; };
         hooks.reloadLists = [this] { ++reloads; };
-        hooks.KeyDown = [this](const QKeyEvent&) { ++keys; };
         hooks.includeSubFolders = [this] { return includeSubFolders; };
         hooks.subFoldersTicked = [this] { return subFoldersTicked; };
         hooks.closing = [this] { return closing; };

@@ -2,6 +2,7 @@
 // one transaction and reloads the lists once, "add file" one typed path;
 // refusals are reported. Then closing, the layout, the hover images and keys.
 #include "AddMediaTestSupport.h"
+#include "app/KeyDispatcher.h"
 #include "platform/FileNames.h"
 #include "support/MediaTree.h"
 #include "support/MouseMoves.h"
@@ -245,8 +246,11 @@ TEST_F(AddMedia, HoverImagesComeAndGoAsTheMouseMoves)
     EXPECT_EQ(dialog->back.over->toolTip(), "cancel");
 }
 
-TEST_F(AddMedia, EnterActsInEachListAndEveryKeyGoesOnToTheMainWindow)
+TEST_F(AddMedia, EnterActsInEachListAndTheMediaKeysGoOnToTheMainWindow)
 {
+    std::vector<int> forwarded;
+    QObject owner;
+    new app::KeyForwarding([&](int code, int) { forwarded.push_back(code); }, &owner);
     const auto press = [](QWidget* control, int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(control, &event);
@@ -258,9 +262,9 @@ TEST_F(AddMedia, EnterActsInEachListAndEveryKeyGoesOnToTheMainWindow)
         dialog->tmrSearch_Timer();
     press(dialog->lstFiles, Qt::Key_Enter); // add file
     EXPECT_EQ(dialogs.offered.size(), 1);
-    press(dialog->lstPattern, Qt::Key_A);
-    press(dialog->Drive1, Qt::Key_Return);
-    EXPECT_EQ(keys, 4);
+    press(dialog->lstPattern, Qt::Key_MediaNext);
+    press(dialog->Drive1, Qt::Key_MediaTogglePlayPause);
+    EXPECT_EQ(forwarded, std::vector<int>({176, 179})) << "each media key once; Enter stays here";
 }
 
 } // namespace
