@@ -41,13 +41,7 @@ protected:
 
     app::frmBrowser& showMainWindow()
     {
-        app::frmLogin& login = test::startAtLogin();
-        test::createUser(login, "Ann", "pa");
-        test::logIn(login, "Ann", "pa");
-        app::frmBrowser& main = Forms::Browser();
-        main.player().progress.tmrPlay.stop();
-        test::runLoadTimer(main);
-        test::runSplash(Forms::Activate());
+        app::frmBrowser& main = test::showMainWindowAsAnn();
         main.regions().fraMusicTab->show();
         main.Form_Resize();
         QApplication::processEvents();

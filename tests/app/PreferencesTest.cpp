@@ -272,12 +272,7 @@ TEST_F(Preferences, CreateNewUserOpensTheWizard)
 // Apply writes the rows only; the next log-in loads them.
 TEST_F(Preferences, ApplyTakesEffectAtTheNextLogIn)
 {
-    app::frmLogin& login = test::startAtLogin();
-    test::createUser(login, "Ann", "pa");
-    test::logIn(login, "Ann", "pa");
-    app::frmBrowser& main = Forms::Browser();
-    test::runLoadTimer(main);
-    test::runSplash(Forms::Activate());
+    app::frmBrowser& main = test::showMainWindowAsAnn();
     ASSERT_TRUE(main.isVisible());
     ASSERT_TRUE(main.menus().mnuPreferences->isEnabled());
     ASSERT_EQ(modes(main), QStringList({"Web", "File", "Search"}));

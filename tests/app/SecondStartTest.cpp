@@ -14,6 +14,7 @@
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/MailboxPeer.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMedia.h"
 #include "support/TestProgram.h"
@@ -24,12 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <future>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -105,33 +104,13 @@ protected:
         for (QProcess* p : processes)
             EXPECT_EQ(p->state(), QProcess::NotRunning);
     }
-
-    // Sends raw bytes to the mailbox as a peer that keeps no rules; the reply.
-    QByteArray sendRaw(const QByteArray& bytes)
-    {
-        std::future<QByteArray> peer = std::async(std::launch::async, [bytes] {
-            QLocalSocket socket;
-            socket.connectToServer(platform::CommandServer::socketPath());
-            if (!socket.waitForConnected(2000))
-                return QByteArray("no connection");
-            socket.write(bytes);
-            socket.waitForBytesWritten(5000);
-            socket.waitForReadyRead(10'000);
-            return socket.readAll();
-        });
-        QElapsedTimer waited;
-        waited.start();
-        while (peer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && waited.elapsed() < 20'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return peer.get();
-    }
 };
 
-QByteArray message(const QByteArray& body, quint32 length)
+// A raw message's reply from the running window's mailbox.
+QByteArray sendRaw(const QByteArray& bytes)
 {
-    uchar prefix[4];
-    qToBigEndian(length, prefix);
-    return QByteArray(reinterpret_cast<const char*>(prefix), 4) + body;
+    auto peer = test::sendRawMessage(platform::CommandServer::socketPath(), bytes);
+    return test::waitRunningEvents(peer);
 }
 
 TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
@@ -217,9 +196,9 @@ TEST_F(SecondStart, BrokenMessagesAreRefusedAndTheWindowStillTakesCommands)
 {
     app::frmBrowser& main = runningWindow();
     const QByteArray tooLong(2 << 20, 'x');
-    EXPECT_EQ(sendRaw(message(tooLong, tooLong.size())), QByteArray(1, platform::CommandServer::kRefused));
+    EXPECT_EQ(sendRaw(test::framedMessage(tooLong, tooLong.size())), QByteArray(1, platform::CommandServer::kRefused));
     const QByteArray notUtf8("\"/music/\xff\xfe.mp3\"");
-    EXPECT_EQ(sendRaw(message(notUtf8, notUtf8.size())), QByteArray(1, platform::CommandServer::kRefused));
+    EXPECT_EQ(sendRaw(test::framedMessage(notUtf8, notUtf8.size())), QByteArray(1, platform::CommandServer::kRefused));
     EXPECT_EQ(main.library().cue.ListCount(), 0) << "nothing of them was carried out";
 
     const QString ab = file("a - b.mp3");

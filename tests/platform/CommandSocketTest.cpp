@@ -2,13 +2,12 @@
 // through a local socket; only whole, well-formed messages of this user are
 // carried out, one after the other.
 #include "platform/CommandSocket.h"
+#include "support/MailboxPeer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -29,16 +28,10 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(server.listen(path)); }
 
-    // Runs the event loop until the sender in the background is done.
     template <class T>
     T wait(std::future<T>& sender)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (sender.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
-               waited.elapsed() < 20'000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return sender.get();
+        return corvane::test::waitRunningEvents(sender);
     }
 
     std::future<SendResult> send(const QString& command)
@@ -46,26 +39,11 @@ protected:
         return std::async(std::launch::async, [=, this] { return sendCommand(command, path, 10'000); });
     }
 
-    // Sends raw bytes as a peer that does not keep to the rules; the reply.
-    std::future<QByteArray> sendRaw(const QByteArray& bytes)
-    {
-        return std::async(std::launch::async, [=, this] {
-            QLocalSocket socket;
-            socket.connectToServer(path);
-            if (!socket.waitForConnected(2000))
-                return QByteArray("no connection");
-            socket.write(bytes);
-            socket.waitForBytesWritten(2000);
-            socket.waitForReadyRead(10'000);
-            return socket.readAll();
-        });
-    }
+    std::future<QByteArray> sendRaw(const QByteArray& bytes) { return corvane::test::sendRawMessage(path, bytes); }
 
     static QByteArray framed(const QByteArray& payload, quint32 length)
     {
-        uchar prefix[4];
-        qToBigEndian(length, prefix);
-        return QByteArray(reinterpret_cast<const char*>(prefix), 4) + payload;
+        return corvane::test::framedMessage(payload, length);
     }
 };
 

@@ -41,17 +41,7 @@ protected:
         platform::setMciEngine(nullptr);
     }
 
-    app::frmBrowser& showMainWindow()
-    {
-        app::frmLogin& login = test::startAtLogin();
-        test::createUser(login, "Ann", "pa");
-        test::logIn(login, "Ann", "pa");
-        app::frmBrowser& main = Forms::Browser();
-        test::runLoadTimer(main);
-        test::runSplash(Forms::Activate());
-        QApplication::processEvents();
-        return main;
-    }
+    static app::frmBrowser& showMainWindow() { return test::showMainWindowAsAnn(); }
 
     static void click(QWidget* control)
     {

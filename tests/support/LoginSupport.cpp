@@ -7,6 +7,7 @@
 #include "data/DataControl.h"
 #include "data/Walk.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -135,6 +136,18 @@ void runSplash(app::frmActivate& splash)
 {
     for (int i = 0; i < 200 && splash.Timer1.isActive(); ++i)
         splash.Timer1_Timer();
+}
+
+app::frmBrowser& showMainWindowAsAnn()
+{
+    app::frmLogin& login = startAtLogin();
+    createUser(login, QStringLiteral("Ann"), QStringLiteral("pa"));
+    logIn(login, QStringLiteral("Ann"), QStringLiteral("pa"));
+    app::frmBrowser& main = app::Forms::Browser();
+    runLoadTimer(main);
+    runSplash(app::Forms::Activate());
+    QApplication::processEvents();
+    return main;
 }
 
 } // namespace corvane::test

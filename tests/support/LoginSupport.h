@@ -57,6 +57,10 @@ void logIn(app::frmLogin& login, const QString& name, const QString& password, b
 void runLoadTimer(app::frmBrowser& main);
 // Runs the splash's progress timer until it stops.
 void runSplash(app::frmActivate& splash);
+// The start, a new user "Ann" (password "pa") created and logged in, and the
+// main window's load and the splash run to their end: the window as its
+// user first sees it.
+app::frmBrowser& showMainWindowAsAnn();
 
 // Puts an in-memory secret store in place for its lifetime.
 class MemorySecrets : public platform::MemorySecretStore {

@@ -1,0 +1,51 @@
+#pragma once
+
+// A peer of the program's mailbox that keeps no rules: raw bytes in, the
+// reply out; and the waiting for it while this thread's events run.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QString>
+#include <QtEndian>
+#include <chrono>
+#include <future>
+
+namespace corvane::test {
+
+// A message as the mailbox reads it: a length (big-endian, 4 bytes), then
+// the payload; the length need not be the payload's.
+inline QByteArray framedMessage(const QByteArray& payload, quint32 length)
+{
+    uchar prefix[4];
+    qToBigEndian(length, prefix);
+    return QByteArray(reinterpret_cast<const char*>(prefix), 4) + payload;
+}
+
+// Sends the bytes from a thread of its own; the future holds the reply.
+inline std::future<QByteArray> sendRawMessage(const QString& mailbox, const QByteArray& bytes)
+{
+    return std::async(std::launch::async, [mailbox, bytes] {
+        QLocalSocket socket;
+        socket.connectToServer(mailbox);
+        if (!socket.waitForConnected(2000))
+            return QByteArray("no connection");
+        socket.write(bytes);
+        socket.waitForBytesWritten(5000);
+        socket.waitForReadyRead(10'000);
+        return socket.readAll();
+    });
+}
+
+// Runs this thread's events (the mailbox's side) until the sender is done.
+template <class T>
+T waitRunningEvents(std::future<T>& sender)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (sender.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && waited.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return sender.get();
+}
+
+} // namespace corvane::test
