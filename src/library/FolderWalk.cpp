@@ -1,4 +1,5 @@
 #include "library/FolderWalk.h"
+#include "library/ListOrder.h"
 
 #include "platform/FileNames.h"
 
@@ -26,12 +27,6 @@ struct Entries {
     QList<Folder> folders;   // names, bytes and text
     bool empty() const { return files.isEmpty() && folders.isEmpty(); }
 };
-
-bool nameOrder(const QString& a, const QString& b)
-{
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
 
 QByteArray joined(const QByteArray& folder, const char* name)
 {
@@ -126,8 +121,10 @@ private:
             bool isFolder = entry->d_type == DT_DIR;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 struct stat target {};
-                if (::fstatat(fd, name, &target, 0) != 0)
-                    continue; // a link to nothing
+                if (::fstatat(fd, name, &target, 0) != 0) {
+                    errno = 0; // a link to nothing: passed over, the folder reads on
+                    continue;
+                }
                 isFolder = S_ISDIR(target.st_mode);
             }
             const QString text = platform::fileNameFromBytes(QByteArrayView(name));
@@ -141,8 +138,8 @@ private:
         ::closedir(dir);
         if (!complete)
             return false;
-        std::sort(entries.files.begin(), entries.files.end(), nameOrder);
-        std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return nameOrder(a.first, b.first); });
+        std::sort(entries.files.begin(), entries.files.end(), listLess);
+        std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return listLess(a.first, b.first); });
         const QString prefix = at.text.endsWith(QLatin1Char('/')) ? at.text : at.text + QLatin1Char('/');
         for (const auto& [text, bytes] : folders)
             entries.folders.append({joined(at.bytes, bytes.constData()), prefix + text});

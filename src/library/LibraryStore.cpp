@@ -6,10 +6,12 @@
 #include "library/ListOrder.h"
 #include "library/TrackRef.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <utility>
 #include <sqlite3.h>
 
 namespace corvane::library {
@@ -102,8 +104,13 @@ void LibraryStore::readSongs()
     readRows(db_->handle(), "SELECT count(*) FROM tblSong", [&](sqlite3_stmt* stmt) { count = sqlite3_column_int64(stmt, 0); });
     auto songs = std::make_shared<std::vector<Song>>();
     songs->reserve(std::size_t(std::max<qint64>(count, 0)));
-    artists_.clear();
-    artistOf_.clear();
+    // A read that fails half-way leaves the rows and artists as they were.
+    QStringList keptArtists = std::exchange(artists_, {});
+    QHash<QByteArray, int> keptArtistOf = std::exchange(artistOf_, {});
+    auto restore = qScopeGuard([&] {
+        artists_ = std::move(keptArtists);
+        artistOf_ = std::move(keptArtistOf);
+    });
     readRows(db_->handle(), "SELECT SongID, FilePath, artist, title, PlayCount FROM tblSong ORDER BY SongID",
              [&](sqlite3_stmt* stmt) {
                  Song song;
@@ -116,6 +123,7 @@ void LibraryStore::readSongs()
                  song.PlayCount = sqlite3_column_int64(stmt, 4);
                  songs->push_back(std::move(song));
              });
+    restore.dismiss();
     songs_ = std::move(songs);
     reindexSongs();
 }

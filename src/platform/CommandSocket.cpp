@@ -154,7 +154,7 @@ void CommandServer::runQueue()
     running_ = true;
     while (!queue_.isEmpty()) {
         const Pending next = queue_.dequeue();
-        QPointer<QLocalSocket> socket(next.socket); // none for a command of its own
+        const QPointer<QLocalSocket>& socket = next.socket; // none for a command of its own
         try {
             handler_(next.command);
         } catch (...) {
@@ -174,6 +174,10 @@ SendResult sendCommand(const QString& command, const QString& path, int timeoutM
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(2000))
+        return SendResult::NoMailbox;
+    // The command holds the user's file names: only a mailbox of this user's
+    // own copy gets it.
+    if (!sameUser(&socket))
         return SendResult::NoMailbox;
     const QByteArray bytes = command.toUtf8();
     uchar length[kLengthBytes];

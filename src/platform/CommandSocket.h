@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <functional>
@@ -50,7 +51,7 @@ public:
 
 private:
     struct Pending {
-        QLocalSocket* socket;
+        QPointer<QLocalSocket> socket; // a sender may go while the one before runs
         QString command;
     };
     void accept();

@@ -1,6 +1,7 @@
 #include "web/AddressEntry.h"
 
 #include "app/ErrorStyle.h"
+#include "app/KeyDispatcher.h"
 #include "app/Useful.h"
 #include "app/frmBrowser.h"
 #include "web/AddressText.h"
@@ -19,17 +20,10 @@ constexpr int kEnter = 13;
 const QString kWeb = QStringLiteral("Web");
 const QString kFile = QStringLiteral("File");
 
-// The key as the handlers know it: 13 for Enter, else Qt's key; the shift
-// state as 1 (Shift), 2 (Ctrl) and 4 (Alt) added up.
+// The key as the handlers know it: 13 for Enter, else Qt's key.
 int keyCode(const QKeyEvent& key)
 {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ? kEnter : key.key();
-}
-
-int shiftState(const QKeyEvent& key)
-{
-    const Qt::KeyboardModifiers m = key.modifiers();
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
 QString historyKind(const QString& mode)
@@ -42,8 +36,7 @@ AddressEntry::AddressEntry(WebPart& web) : web_(web)
 {
     AddressBar& bar = web_.bar;
     for (QObject* box : {static_cast<QObject*>(bar.txtAddress), static_cast<QObject*>(bar.cmbAddress),
-                         static_cast<QObject*>(bar.cmbAddress->lineEdit()), static_cast<QObject*>(bar.cmbType),
-                         static_cast<QObject*>(bar.txtRefresh)})
+                         static_cast<QObject*>(bar.cmbAddress->lineEdit())})
         box->installEventFilter(this);
     bar.txtAddress->setAcceptDrops(true);
     bar.cmbAddress->setAcceptDrops(true);
@@ -67,7 +60,7 @@ void AddressEntry::txtAddress_KeyDown(int KeyCode, int Shift)
     cmbAddress_KeyDown(KeyCode, Shift);
 }
 
-void AddressEntry::cmbAddress_KeyDown(int KeyCode, int Shift)
+void AddressEntry::cmbAddress_KeyDown(int KeyCode, int /*Shift*/)
 {
     PlayerAndLibrary& media = web_.media();
     media.ClearLibraryChanged();
@@ -75,7 +68,6 @@ void AddressEntry::cmbAddress_KeyDown(int KeyCode, int Shift)
         return;
     if (media.LibraryChanged())
         media.Command1();
-    web_.window.KeyDown(KeyCode, Shift);
 }
 
 bool AddressEntry::enter()
@@ -92,9 +84,9 @@ bool AddressEntry::enter()
             cmdGo();
         } else {
             history.AddSiteToHistory(text(), kFile);
-            media.PlaySong(text());
+            const bool played = media.PlaySong(text());
             QApplication::processEvents();
-            if (media.NoFileShown()) {
+            if (!played) {
                 cmdGo(); // a missing file: the path is tried as a page
                 return false;
             }
@@ -208,13 +200,13 @@ bool AddressEntry::eventFilter(QObject* watched, QEvent* event)
             return false; // its line edit had the key first
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const int code = keyCode(key);
+        // The media and browser keys reach the window's dispatcher through
+        // the program's key forwarding, before any control sees them.
         app::skipOnError([&] {
             if (watched == bar.txtAddress)
-                txtAddress_KeyDown(code, shiftState(key));
+                txtAddress_KeyDown(code, app::shiftOf(key.modifiers()));
             else if (addressBox)
-                cmbAddress_KeyDown(code, shiftState(key));
-            else
-                web_.window.KeyDown(code, shiftState(key));
+                cmbAddress_KeyDown(code, app::shiftOf(key.modifiers()));
         });
         // Enter has been handled; other keys go on into the box.
         return addressBox && code == kEnter;

@@ -17,8 +17,9 @@ class AddressEntry : public QObject {
 public:
     explicit AddressEntry(WebPart& web);
 
-    // KeyCode 13 (Enter) acts on the combo box's text by the mode; every
-    // key then goes to the window's KeyDown.
+    // KeyCode 13 (Enter) acts on the combo box's text by the mode. The media
+    // and browser keys reach the window's KeyDown through the program's key
+    // forwarding, which sees every key before the boxes do.
     void cmbAddress_KeyDown(int KeyCode, int Shift);
     // Every key of the address box: its text to the combo box first.
     void txtAddress_KeyDown(int KeyCode, int Shift);

@@ -8,14 +8,9 @@
 
 namespace corvane::web {
 
-void WindowPlayerAndLibrary::PlaySong(const QString& path)
+bool WindowPlayerAndLibrary::PlaySong(const QString& path)
 {
-    window_.player().PlaySong(path);
-}
-
-bool WindowPlayerAndLibrary::NoFileShown()
-{
-    return !window_.player().controls.lblNoFile->isHidden();
+    return window_.player().PlaySong(path);
 }
 
 void WindowPlayerAndLibrary::AddMediaFromCommand(const QString& path)

@@ -16,9 +16,8 @@ class PlayerAndLibrary {
 public:
     virtual ~PlayerAndLibrary() = default;
 
-    virtual void PlaySong(const QString& path) = 0;
-    // The last file PlaySong was given was refused (lblNoFile shows).
-    virtual bool NoFileShown() = 0;
+    // False when the file was refused (it is missing or no media).
+    virtual bool PlaySong(const QString& path) = 0;
     virtual void AddMediaFromCommand(const QString& path) = 0;
     // A file really went into the library since the flag was cleared.
     virtual bool LibraryChanged() = 0;
@@ -39,8 +38,7 @@ class WindowPlayerAndLibrary : public PlayerAndLibrary {
 public:
     explicit WindowPlayerAndLibrary(app::frmBrowser& window) : window_(window) {}
 
-    void PlaySong(const QString& path) override;
-    bool NoFileShown() override;
+    bool PlaySong(const QString& path) override;
     void AddMediaFromCommand(const QString& path) override;
     bool LibraryChanged() override;
     void ClearLibraryChanged() override;

@@ -85,6 +85,12 @@ TEST_F(Keys, EachKeyWithAndWithoutModifiers)
         {Qt::Key_MediaTogglePlayPause, Qt::MetaModifier, true, ""},
         {Qt::Key_A, {}, true, ""},
         {Qt::Key_Return, {}, true, ""},
+        // Characters whose Qt codes are the numbers of the media keys' codes
+        // (² is 178, ³ 179, ° 176, § 167): typed text, no action.
+        {Qt::Key_twosuperior, {}, true, ""},
+        {Qt::Key_threesuperior, {}, true, ""},
+        {Qt::Key_degree, {}, true, ""},
+        {Qt::Key_section, {}, true, ""},
     };
     for (QWidget* receiver : receivers)
         for (const Case& c : cases) {

@@ -52,23 +52,14 @@ protected:
         ASSERT_TRUE(lock.tryLock());
         app::App::setInstanceLockHeld(true);
     }
-    void TearDown() override
-    {
-        if (Forms::isBrowserLoaded())
-            Forms::Browser().player().order.openWith.tmrOpenWith.stop();
-        Forms::unloadAll();
-    }
+    void TearDown() override { Forms::unloadAll(); }
 
-    // The running copy's window, loaded with this command line of its own.
-    // The open-with timer keeps its ticks back: on a slow machine they
-    // would play the first file while the test still looks at the lists.
+    // The running copy's window, loaded with this command line of its own
+    // (the window timers' real ticks are held back: the test ticks them).
     app::frmBrowser& runningWindow(const QString& command = QString())
     {
         app::App::setCommand(command);
-        app::frmBrowser& main = Forms::Browser();
-        main.tmrLoad().stop();
-        main.player().order.openWith.tmrOpenWith.setInterval(24 * 3600 * 1000);
-        return main;
+        return Forms::Browser();
     }
 
     QString file(const QString& name)
@@ -167,8 +158,6 @@ TEST_F(SecondStart, TheFirstStartsOwnCommandLineTakesTheSameWay)
     const QString cd = file("c - d.mp3");
     app::App::setCommand('"' + ab + "\" \"" + cd + '"');
     app::frmBrowser& main = Forms::Browser();
-    main.player().order.openWith.tmrOpenWith.stop();
-    main.tmrLoad().stop();
     EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList({ab, cd}));
     EXPECT_EQ(main.player().order.openWith.lstOpenWith.items, QStringList({ab, cd}));
     EXPECT_TRUE(main.mailbox().MusicTabFromCommand);

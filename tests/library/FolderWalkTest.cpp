@@ -88,6 +88,18 @@ TEST_F(Walk, ALinkLoopListsEachFileOnce)
     EXPECT_EQ(walked.files, QStringList({"link.mp3", "a/song.mp3", "a/b/deep.mp3"}));
 }
 
+// Whichever entry the file system hands out last, links to nothing leave the
+// folder's other files listed and the folder counted as read.
+TEST_F(Walk, LinksToNothingLeaveTheRestOfTheirFolder)
+{
+    touch("songs/a.mp3");
+    for (int i = 0; i < 30; ++i)
+        link("nowhere", QByteArray("songs/broken" + QByteArray::number(i) + ".mp3").constData());
+    const Walked walked = walk(root());
+    EXPECT_EQ(walked.files, QStringList{"songs/a.mp3"});
+    EXPECT_EQ(walked.result.skippedFolders, 0);
+}
+
 TEST_F(Walk, AFolderThatCannotBeReadIsSkippedAndCountedAndTheWalkGoesOn)
 {
     for (const char* file : {"a/1.mp3", "locked/2.mp3", "locked/inner/3.mp3", "z/4.mp3"})

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -127,10 +128,13 @@ TEST_F(GstEngine, SpeedNeverChangesTheLength)
         SCOPED_TRACE(speed);
         ask("play a from 3600");
         ask("set a speed " + QByteArray::number(speed));
-        while (ask("status a mode") == "playing") {
-            EXPECT_LE(number("status a position"), 4000);
-            wait(5);
-        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                EXPECT_LE(number("status a position"), 4000);
+                return ask("status a mode") != "playing";
+            },
+            20'000))
+            << "the song never ends";
         EXPECT_EQ(number("status a length"), 4000);
         EXPECT_EQ(number("status a position"), 4000);
     }

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -182,6 +183,8 @@ TEST_F(Progress, TheNextSongStartsAtTheMarkerInEachOrderOfPlay)
     class FixedRandom : public platform::Random {
         double fraction() override { return 0.9; } // of 2: entry 2
     } random;
+    // The program's random numbers are its own again however the test ends.
+    const auto ownRandom = qScopeGuard([] { platform::setRandom(nullptr); });
     const Case cases[] = {
         {"the queue in order", [] {}, {f2, f3, f1}},
         {"shuffle", [&] { shuffle.setChecked(true); platform::setRandom(&random); }, {f3}},

@@ -131,10 +131,11 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
 
     web().tabs.tabClose_Click(tab);
     EXPECT_EQ(web().page(tab), nullptr);
-    EXPECT_TRUE(waitFor([&] { return processEnded(renderer); }, 10000)) << "the renderer ends with its page";
-    QTest::qWait(2000);
+    ASSERT_TRUE(waitFor([&] { return processEnded(renderer); }, 10000)) << "the renderer ends with its page";
+    // Its process is gone: a ping still on its way lands now, then none.
+    QTest::qWait(300);
     const int pings = server.count("/ping");
-    QTest::qWait(1000);
+    QTest::qWait(600); // three of its intervals
     EXPECT_EQ(server.count("/ping"), pings) << "no page is left to ping";
 }
 

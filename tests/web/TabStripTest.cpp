@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 
 using namespace corvane;
 using test::WebWindow;
@@ -240,10 +241,10 @@ TEST_F(TabStrip, TheAddressBoxFollowsTheSelectionButKeepsWhatIsTyped)
 
     // Typed text survives a page that finishes loading.
     box->setText("typed");
-    const int before = server.count("/A");
+    QSignalSpy finished(web().page(a), &QWebEnginePage::loadFinished);
     web().page(a)->triggerAction(QWebEnginePage::Reload);
-    ASSERT_TRUE(waitFor([&] { return server.count("/A") > before; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(finished.wait(15000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(box->text(), "typed");
 
     // The music tab empties the box.

@@ -36,8 +36,11 @@ public:
     QString nowPlaying;
     QString messengerText; // the user's own now-playing text, as last sent
 
-    void PlaySong(const QString& path) override { calls << "PlaySong " + path; }
-    bool NoFileShown() override { return noFile; }
+    bool PlaySong(const QString& path) override
+    {
+        calls << "PlaySong " + path;
+        return !noFile;
+    }
     void AddMediaFromCommand(const QString& path) override
     {
         calls << "AddMediaFromCommand " + path;
