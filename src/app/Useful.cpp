@@ -1,6 +1,7 @@
 #include "app/Useful.h"
 
 #include "data/DataControl.h"
+#include "platform/FileNames.h"
 #include "platform/Random.h"
 #include "platform/ShortPaths.h"
 
@@ -23,10 +24,8 @@ bool lastThreeIn(const QString& name, std::initializer_list<const char*> endings
 
 bool FileExists(const QString& FileName)
 {
-    if (FileName.isEmpty())
-        return false;
-    const QFileInfo info(FileName);
-    return info.exists() && !info.isDir();
+    // Byte for byte: a name in another encoding, as the import keeps it.
+    return !FileName.isEmpty() && platform::fileExists(FileName);
 }
 
 int RandomNumber(int Max)

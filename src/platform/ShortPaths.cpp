@@ -1,5 +1,6 @@
 #include "platform/ShortPaths.h"
 
+#include "platform/FileNames.h"
 #include "platform/Seam.h"
 
 #include <QCryptographicHash>
@@ -63,7 +64,7 @@ bool LinkShortPaths::makeFolder()
 // one after it.
 QString LinkShortPaths::freeName(const QString& absolute) const
 {
-    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(absolute), QCryptographicHash::Sha1).toHex();
+    const QByteArray hash = QCryptographicHash::hash(fileNameToBytes(absolute), QCryptographicHash::Sha1).toHex();
     const QString stem = folder_ + QLatin1Char('/') + QString::fromLatin1(hash.left(kHashDigits));
     const QString suffix = plainSuffix(QFileInfo(absolute));
     for (int n = 0;; ++n) {
@@ -78,10 +79,9 @@ QString LinkShortPaths::shortPathFor(const QString& longPath)
 {
     if (byShort_.contains(longPath))
         return longPath; // already a stand-in
-    const QFileInfo file(longPath);
-    if (longPath.isEmpty() || longPath.contains(QChar(0)) || !file.isFile())
+    if (longPath.isEmpty() || longPath.contains(QChar(0)) || !fileExists(longPath))
         return longPath;
-    const QString absolute = file.absoluteFilePath();
+    const QString absolute = QFileInfo(longPath).absoluteFilePath();
     const QString known = byLong_.value(absolute);
     if (!known.isEmpty() && QFileInfo(known).isSymbolicLink())
         return known;
@@ -90,7 +90,7 @@ QString LinkShortPaths::shortPathFor(const QString& longPath)
     const QString link = freeName(absolute);
     const QByteArray linkBytes = QFile::encodeName(link);
     ::unlink(linkBytes.constData()); // a link of this same file that went astray
-    if (::symlink(QFile::encodeName(absolute).constData(), linkBytes.constData()) != 0)
+    if (::symlink(fileNameToBytes(absolute).constData(), linkBytes.constData()) != 0)
         return longPath;
     byLong_.insert(absolute, link);
     byShort_.insert(link, absolute);

@@ -1,5 +1,6 @@
 #include "player/Media.h"
 
+#include "platform/FileNames.h"
 #include "platform/MciEngine.h"
 #include "platform/MciTokens.h"
 #include "platform/ShortPaths.h"
@@ -101,7 +102,7 @@ QString simple(const char* verb, const QString& Alias)
 QString MciOpen(WId hWndParent, const QString& Alias, const QString& FileName, const QString& DeviceType)
 {
     const QString ShortPath = platform::shortPathFor(FileName);
-    const QByteArray file = platform::mciFileToken(QFile::encodeName(ShortPath));
+    const QByteArray file = platform::mciFileToken(platform::fileNameToBytes(ShortPath));
     const QByteArray command = "open " + file + " type " + word(DeviceType) + " Alias " + word(Alias) + " parent " +
                                QByteArray::number(quint64(hWndParent)) + " Style " +
                                QByteArray::number(kChildWindowStyle);

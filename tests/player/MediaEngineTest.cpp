@@ -1,6 +1,7 @@
 // The module against the real engine: every procedure's result on real
 // files, as the player will see them.
 #include "app/Useful.h"
+#include "platform/FileNames.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "platform/ShortPaths.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace corvane;
@@ -157,6 +159,19 @@ TEST_F(MediaOnEngine, AFileUnderALongPathOpensAndPlaysUnderItsShortPath)
     EXPECT_LT(QFile::encodeName(stand).size(), 120);
     EXPECT_EQ(Useful::GetRealPath(stand), file) << "the long form of the short path";
     EXPECT_EQ(Media::MciOpen(0, "b", stand, "MPEGVideo"), "Success") << "the player may open the short path itself";
+}
+
+// A name in another encoding, kept byte for byte as the import stores it,
+// is found and plays.
+TEST_F(MediaOnEngine, AFileNamedInAnotherEncodingOpensAndPlays)
+{
+    const QByteArray bytes = QFile::encodeName(media.path("")) + "/Caf\xe9 - Cr\xe8me.wav";
+    ASSERT_EQ(::rename(QFile::encodeName(media.wav("plain.wav", 1.0)).constData(), bytes.constData()), 0);
+    const QString file = platform::fileNameFromBytes(bytes);
+    EXPECT_TRUE(Useful::FileExists(file));
+    EXPECT_EQ(Media::MciOpen(0, "a", file, "MPEGVideo"), "Success");
+    EXPECT_EQ(Media::MciGetLengthMs("a"), 1000);
+    Media::MciClose("a");
 }
 
 // A still picture named like a song has nothing to play: refused at open,
