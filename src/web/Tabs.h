@@ -68,7 +68,6 @@ public:
 private:
     void connectElement(int Index);
     void connectPage(int Index, QWebEnginePage* page);
-    void closePage(int Index);
     void placeTab(int Index, int left);
     void setCaption(const QString& caption);
     void runLineTo(int x2);
