@@ -1,11 +1,11 @@
 // The "Add Media" window as the main window reaches it: made on first use
 // with what it needs of the main window, and shown by "Media to Library".
-#include "app/AppPaths.h"
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
+#include "core/AppPaths.h"
+#include "core/ErrorStyle.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
@@ -28,7 +28,7 @@ std::unique_ptr<library::frmAddMedia> makeAddMediaWindow()
     };
     hooks.reloadLists = [] {
         if (Forms::isBrowserLoaded())
-            skipOnError([] { Forms::Browser().library().Command1(); });
+            core::skipOnError([] { Forms::Browser().library().Command1(); });
     };
     hooks.closing = [] { return Forms::programEnded() || (Forms::isBrowserLoaded() && Forms::Browser().mainclose); };
     // The preference as the settings load left it, and the preferences
@@ -38,14 +38,14 @@ std::unique_ptr<library::frmAddMedia> makeAddMediaWindow()
     };
     hooks.subFoldersTicked = [] { return Forms::Info().chkSubFolders->isChecked(); };
 
-    const QString mediaFile = inApplicationFolder(data::kMediaFile);
+    const QString mediaFile = core::inApplicationFolder(data::kMediaFile);
     auto songs = Forms::isBrowserLoaded() ? Forms::Browser().library().songs() : library::openSongWriter(mediaFile);
     return std::make_unique<library::frmAddMedia>(std::move(songs), mediaFile, std::move(hooks));
 }
 
 void frmBrowser::mnuAddToLibrary_Click()
 {
-    skipOnError([] {
+    core::skipOnError([] {
         library::frmAddMedia& dialog = Forms::AddMedia();
         dialog.show();
         dialog.raise();

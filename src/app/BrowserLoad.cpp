@@ -1,13 +1,13 @@
 // The main window's load and its load timer's passes.
-#include "app/Addresses.h"
 #include "app/App.h"
-#include "app/AppPaths.h"
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
-#include "app/Useful.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "core/Addresses.h"
+#include "core/AppPaths.h"
+#include "core/ErrorStyle.h"
+#include "core/Useful.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "platform/Dialogs.h"
@@ -34,9 +34,9 @@ void frmBrowser::Form_Load()
     openMailbox();
     QApplication::processEvents();
     ListMaybeChanged = true;
-    skipOnError([&] { web_->cmdFavs_Click(); });
+    core::skipOnError([&] { web_->cmdFavs_Click(); });
     NoMouseOvers();
-    skipOnError([&] { player_->mnuQuickFade_Click(); });
+    core::skipOnError([&] { player_->mnuQuickFade_Click(); });
     StartedWithCommand = !App::Command().isEmpty();
     load_.tmrLoad.start();
     if (StartedWithCommand)
@@ -44,9 +44,9 @@ void frmBrowser::Form_Load()
     // The data controls open when the load ends.
     for (data::DataControl* dat : {&datSong, &datPlayList, &datFav, &datHistory})
         if (!dat->DatabaseName().isEmpty())
-            skipOnError([&] { dat->Refresh(); });
+            core::skipOnError([&] { dat->Refresh(); });
     disconnect(&Forms::Activate(), &frmActivate::loadingComplete, this, nullptr); // one connection
-    connectAtEdge(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete);
+    core::connectAtEdge(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete);
     Form_Resize(); // laid out before it is first shown
 }
 
@@ -64,10 +64,10 @@ void frmBrowser::bindDatabaseFiles()
         {data::kHistoryFile, {{&datHistory, QStringLiteral("tblHistory")}}},
     };
     for (const Binding& binding : bindings) {
-        const QString path = inApplicationFolder(binding.file);
+        const QString path = core::inApplicationFolder(binding.file);
         if (!Useful::FileExists(path)) {
             platform::MsgBox(QStringLiteral("File missing - ") + binding.file +
-                                 QStringLiteral("\nPlease re-install or download the file from '") + makerHomePage() +
+                                 QStringLiteral("\nPlease re-install or download the file from '") + core::makerHomePage() +
                                  QLatin1Char('\''),
                              platform::Msg::OKOnly, QStringLiteral("File missing"), this);
             continue;
@@ -118,7 +118,7 @@ void frmBrowser::finishLoading()
 
 void frmBrowser::loadPassFailed()
 {
-    skipOnError([&] { web_->CorrectTabs(); });
+    core::skipOnError([&] { web_->CorrectTabs(); });
 }
 
 } // namespace corvane::app

@@ -1,9 +1,9 @@
 // Ending the program and logging out.
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "player/MSN.h"
 #include "player/Media.h"
@@ -27,7 +27,7 @@ bool frmBrowser::anyWebTabOpen() const
 void frmBrowser::closeEvent(QCloseEvent* event)
 {
     int cancel = 0;
-    atQtEdge([&] { Form_QueryUnload(cancel, 0); });
+    core::atQtEdge([&] { Form_QueryUnload(cancel, 0); });
     if (cancel)
         event->ignore();
     else
@@ -65,13 +65,13 @@ void frmBrowser::mnuExit_Click()
 void frmBrowser::mnuLogout_Click()
 {
     LoggingOut = true;
-    skipOnError([&] { settings_.SaveSettings(); });
+    core::skipOnError([&] { settings_.SaveSettings(); });
     if (anyWebTabOpen()) {
         if (platform::MsgBox(QStringLiteral("You currently have web tabs open, are you sure you want to log out?"),
                              platform::Msg::YesNo, QStringLiteral("Log Out Corvane"), this) == platform::Msg::No)
             return; // still logged in, the settings saved
         for (int i = 0; i < web_->tabtab.size(); ++i)
-            skipOnError([&] { web_->tabClose_Click(i); });
+            core::skipOnError([&] { web_->tabClose_Click(i); });
     }
     web_->logOut(); // the user's pages and browser profile
     // Playback goes on while nobody is logged in. The last user's password

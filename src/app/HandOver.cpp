@@ -1,7 +1,7 @@
 #include "app/HandOver.h"
 #include "library/Pacer.h"
 
-#include "app/Useful.h"
+#include "core/Useful.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The hand-over's and the keys' calls into the web part's address bar and
 // navigation.
-#include "app/Addresses.h"
 #include "app/WindowTargets.h"
 #include "app/frmBrowser.h"
+#include "core/Addresses.h"
 #include "web/WebPart.h"
 
 #include <QComboBox>
@@ -36,7 +36,7 @@ void WindowTargets::lblRefresh2_Click()
 
 void WindowTargets::goHomePage()
 {
-    window_.web().cmbAddress->setEditText(makerHomePage());
+    window_.web().cmbAddress->setEditText(core::makerHomePage());
     window_.web().cmdGo();
 }
 

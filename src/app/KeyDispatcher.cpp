@@ -1,6 +1,6 @@
 #include "app/KeyDispatcher.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -84,7 +84,7 @@ bool KeyForwarding::eventFilter(QObject* watched, QEvent* event)
     const int shift = shiftOf(key->modifiers());
     if (shift != 0)
         return false; // not the dispatcher's: the controls have it
-    atQtEdge([&] { keyDown_(code, shift); });
+    core::atQtEdge([&] { keyDown_(code, shift); });
     event->accept();
     return true;
 }

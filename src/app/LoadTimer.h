@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormTimer.h"
+#include "core/FormTimer.h"
 
 #include <functional>
 
@@ -22,7 +22,7 @@ public:
     explicit LoadTimer(Pass pass);
     void tmrLoad_Timer();
 
-    FormTimer tmrLoad{"tmrLoad", 100};
+    core::FormTimer tmrLoad{"tmrLoad", 100};
     int LoadTicks = 0;
 
 private:

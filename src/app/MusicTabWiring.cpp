@@ -1,10 +1,10 @@
 // The music page's parts joined to the window: the library's and the
 // player's calls into the window, and their menu entries.
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
@@ -23,7 +23,7 @@ QAction* onMenuClick(const MenuTree& tree, const char* name, QObject* context, s
     QObject::connect(action, &QAction::triggered, context, [action, click = std::move(click)] {
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
-        skipOnError(click);
+        core::skipOnError(click);
     });
     action->setEnabled(true);
     return action;

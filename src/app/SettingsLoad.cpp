@@ -2,13 +2,13 @@
 // address bar's modes and the music tab.
 #include "app/CommandMailbox.h"
 #include "app/DateStamp.h"
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/SettingsStore.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
+#include "core/ErrorStyle.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 
@@ -78,9 +78,9 @@ void SettingsStore::LoadSettings()
     if (!pause())
         return;
     Walk walk;
-    skipOnError([&] { walkRows(walk); }); // an error ends the walk
-    skipOnError([&] { storeRows(walk); });
-    skipOnError([&] { OpenHomePages(); });
+    core::skipOnError([&] { walkRows(walk); }); // an error ends the walk
+    core::skipOnError([&] { storeRows(walk); });
+    core::skipOnError([&] { OpenHomePages(); });
     if (!pause())
         return;
     rebuildModes();

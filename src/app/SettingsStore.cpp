@@ -1,11 +1,11 @@
 #include "app/SettingsStore.h"
 
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
+#include "core/ErrorStyle.h"
 #include "data/Walk.h"
 #include "player/MSN.h"
 #include "player/Media.h"
@@ -35,7 +35,7 @@ bool SettingsStore::pause() const
 
 void SettingsStore::SaveSettings()
 {
-    skipOnError([&] { saveRows(); }); // a failing save still lets the program end
+    core::skipOnError([&] { saveRows(); }); // a failing save still lets the program end
     if (window_.LoggingOut)
         return;
     closeDown();

@@ -1,8 +1,8 @@
 #include "app/ShellMenus.h"
 
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
+#include "core/ErrorStyle.h"
 
 #include <QAction>
 
@@ -12,7 +12,7 @@ namespace {
 QAction* entry(const MenuTree& tree, const char* name, frmBrowser& window, void (frmBrowser::*click)())
 {
     QAction* action = tree.action(QLatin1String(name));
-    connectAtEdge(action, &QAction::triggered, &window, click);
+    core::connectAtEdge(action, &QAction::triggered, &window, click);
     return action;
 }
 } // namespace

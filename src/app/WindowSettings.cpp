@@ -1,7 +1,7 @@
 // What the settings and the history reach of the main window.
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
 #include "web/WebPart.h"
 
@@ -14,7 +14,7 @@ void frmBrowser::wireSettingsAndHistory()
     web_->history.attach({&datHistory, [this] { return settings_.prefs.Save_History; },
                           [this] { return web_->tabs.currentbrowser; }, library_.get(), this});
     QAction* deleteHistory = menuTree_->action(QStringLiteral("mnuHistory"));
-    connectAtEdge(deleteHistory, &QAction::triggered, this, [this] { web_->history.mnuHistory_Click(); });
+    core::connectAtEdge(deleteHistory, &QAction::triggered, this, [this] { web_->history.mnuHistory_Click(); });
     deleteHistory->setEnabled(true);
 }
 

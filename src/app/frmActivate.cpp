@@ -1,11 +1,11 @@
 #include "app/frmActivate.h"
 
-#include "app/Addresses.h"
-#include "app/AppPaths.h"
 #include "app/Forms.h"
-#include "app/Useful.h"
 #include "app/WindowPlacement.h"
 #include "app/frmLogin.h"
+#include "core/Addresses.h"
+#include "core/AppPaths.h"
+#include "core/Useful.h"
 #include "data/Schema.h"
 #include "platform/Dialogs.h"
 
@@ -40,7 +40,7 @@ QLabel* caption(const QString& text, QWidget* parent, qreal scale = 1, bool bold
 
 frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
 {
-    setWindowTitle(kAppTitle);
+    setWindowTitle(core::kAppTitle);
     setObjectName(QStringLiteral("frmActivate"));
     // Light writing on the dark picture, so the log-in form reads as a
     // window standing on the splash.
@@ -48,9 +48,9 @@ frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
 
-    auto* product = caption(kAppTitle, this, 2.6, true);
+    auto* product = caption(core::kAppTitle, this, 2.6, true);
     auto* loading = caption(QStringLiteral("Now Loading..."), this, 1.2);
-    lblLoading = caption(kAppTitle, this);
+    lblLoading = caption(core::kAppTitle, this);
     lblLoading->setObjectName(QStringLiteral("lblLoading"));
     pbLoad = new QProgressBar(this);
     pbLoad->setObjectName(QStringLiteral("pbLoad"));
@@ -58,7 +58,7 @@ frmActivate::frmActivate(QWidget* parent) : QWidget(parent, Qt::SplashScreen)
     pbLoad->setRange(0, 100);
     pbLoad->setValue(0);
     pbLoad->setTextVisible(false);
-    auto* maker = caption(kMakerName, this, 0.9);
+    auto* maker = caption(core::kMakerName, this, 0.9);
     picture_ = new QWidget(this);
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setMinimumSize(QSize(240, 335) + kRoomAroundForm); // the log-in form at the usual font size
@@ -94,14 +94,14 @@ bool frmActivate::Form_Load()
 
     bool allThere = true;
     for (const QString& file : data::databaseFiles())
-        allThere = Useful::FileExists(inApplicationFolder(file)) && allThere; // every file is tested
+        allThere = Useful::FileExists(core::inApplicationFolder(file)) && allThere; // every file is tested
 
     if (!allThere) {
         Timer1.stop();
         platform::MsgBox(QStringLiteral("Some of your databases are not in there correct directory, please re-install "
                                         "the application to ensure all databases and components are corerct.\n"
                                         "Corvane can be downloaded from ")
-                             + makerHomePage(),
+                             + core::makerHomePage(),
                          platform::Msg::Critical | platform::Msg::OKOnly, QStringLiteral("Database missing..."), this);
         hide();
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormTimer.h"
+#include "core/FormTimer.h"
 
 #include <QWidget>
 
@@ -29,7 +29,7 @@ public:
 
     QProgressBar* pbLoad = nullptr;
     QLabel* lblLoading = nullptr;
-    FormTimer Timer1{"Timer1", 100};
+    core::FormTimer Timer1{"Timer1", 100};
 
     bool Internet_Connection = false;
     bool Just_Music = false;

@@ -2,8 +2,6 @@
 
 #include "app/WindowPlacement.h"
 
-#include "app/Addresses.h"
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/MainRegions.h"
 #include "app/MenuTree.h"
@@ -11,6 +9,8 @@
 #include "app/WindowTargets.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
+#include "core/Addresses.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
 #include "platform/CommandSocket.h"
 #include "platform/Mpris.h"
@@ -84,7 +84,7 @@ bool frmBrowser::event(QEvent* event)
     // Only a window on the screen becomes active; the platform may report
     // the activation of one that has just been hidden.
     if (event->type() == QEvent::WindowActivate && isVisible())
-        atQtEdge([&] { Form_Activate(); });
+        core::atQtEdge([&] { Form_Activate(); });
     return QMainWindow::event(event);
 }
 
@@ -95,7 +95,7 @@ void frmBrowser::Form_Activate()
         // Cleared first: an activation in one of the load's pauses (or a
         // failed load) starts no second load.
         Forms::Login().NewLogin = false;
-        skipOnError([&] { settings_.LoadSettings(); });
+        core::skipOnError([&] { settings_.LoadSettings(); });
     }
     NoMouseOvers();
     mainclose = false;
@@ -140,7 +140,7 @@ void frmBrowser::mnuSoundTest_Click()
 
 void frmBrowser::mnuCheckUpdates_Click()
 {
-    web_->cmbAddress->setEditText(makerUpdatePage().toString());
+    web_->cmbAddress->setEditText(core::makerUpdatePage().toString());
     web_->cmdGo();
     web_->tabtab_MouseUp(static_cast<int>(web_->Browser.size()) - 1, 1, 0, 0, 0);
 }

@@ -1,13 +1,13 @@
 #include "app/frmInfo.h"
 
-#include "app/AppPaths.h"
 #include "app/Forms.h"
 #include "app/SettingsRows.h"
 #include "app/WindowPlacement.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
-#include "library/frmAddMedia.h"
+#include "core/AppPaths.h"
 #include "data/Schema.h"
+#include "library/frmAddMedia.h"
 #include "platform/Dialogs.h"
 #include "web/WebPart.h"
 
@@ -32,7 +32,7 @@ void frmInfo::Form_Load()
     unloadme = false;
     // Apply writes its rows straight to the file (SettingsRows): the
     // control only names it, no record set of the whole history is read.
-    datHistory.setDatabaseName(inApplicationFolder(data::kHistoryFile));
+    datHistory.setDatabaseName(core::inApplicationFolder(data::kHistoryFile));
     datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
 }
 

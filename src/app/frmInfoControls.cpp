@@ -1,7 +1,7 @@
 // The controls of the preferences dialog, placed in twips as designed: the
 // page buttons along the top and the three pages stacked at one place.
-#include "app/ErrorStyle.h"
 #include "app/frmInfo.h"
+#include "core/ErrorStyle.h"
 #include "skin/Twips.h"
 
 #include <QCheckBox>
@@ -74,20 +74,20 @@ void frmInfo::buildControls()
     buildBackUp();
     fitToText();
 
-    connectAtEdge(cmdOptions, &QPushButton::clicked, this, &frmInfo::cmdOptions_Click);
-    connectAtEdge(cmdHistory, &QPushButton::clicked, this, &frmInfo::cmdHistory_Click);
-    connectAtEdge(cmdBackingUp, &QPushButton::clicked, this, &frmInfo::cmdBackingUp_Click);
-    connectAtEdge(chkMSN, &QCheckBox::toggled, this, &frmInfo::chkMSN_Click);
-    connectAtEdge(chkCustom, &QCheckBox::toggled, this, &frmInfo::chkCustom_Click);
-    connectAtEdge(chkMultiLogin, &QCheckBox::toggled, this, &frmInfo::chkMultiLogin_Click);
-    connectAtEdge(cmdNewUser, &QPushButton::clicked, this, &frmInfo::cmdNewUser_Click);
-    connectAtEdge(cmdApply, &QPushButton::clicked, this, &frmInfo::cmdApply_Click);
-    connectAtEdge(cmdDeleteHistory, &QPushButton::clicked, this, &frmInfo::cmdDeleteHistory_Click);
-    connectAtEdge(cmdEmpty, &QPushButton::clicked, this, &frmInfo::cmdEmpty_Click);
-    connectAtEdge(cmdReset, &QPushButton::clicked, this, &frmInfo::cmdReset_Click);
-    connectAtEdge(cmdAddMedia, &QPushButton::clicked, this, &frmInfo::cmdAddMedia_Click);
-    connectAtEdge(cmdBackUpAll, &QPushButton::clicked, this, &frmInfo::cmdBackUpAll_Click);
-    connectAtEdge(cmdBackUp, &QPushButton::clicked, this, &frmInfo::cmdBackUp_Click);
+    core::connectAtEdge(cmdOptions, &QPushButton::clicked, this, &frmInfo::cmdOptions_Click);
+    core::connectAtEdge(cmdHistory, &QPushButton::clicked, this, &frmInfo::cmdHistory_Click);
+    core::connectAtEdge(cmdBackingUp, &QPushButton::clicked, this, &frmInfo::cmdBackingUp_Click);
+    core::connectAtEdge(chkMSN, &QCheckBox::toggled, this, &frmInfo::chkMSN_Click);
+    core::connectAtEdge(chkCustom, &QCheckBox::toggled, this, &frmInfo::chkCustom_Click);
+    core::connectAtEdge(chkMultiLogin, &QCheckBox::toggled, this, &frmInfo::chkMultiLogin_Click);
+    core::connectAtEdge(cmdNewUser, &QPushButton::clicked, this, &frmInfo::cmdNewUser_Click);
+    core::connectAtEdge(cmdApply, &QPushButton::clicked, this, &frmInfo::cmdApply_Click);
+    core::connectAtEdge(cmdDeleteHistory, &QPushButton::clicked, this, &frmInfo::cmdDeleteHistory_Click);
+    core::connectAtEdge(cmdEmpty, &QPushButton::clicked, this, &frmInfo::cmdEmpty_Click);
+    core::connectAtEdge(cmdReset, &QPushButton::clicked, this, &frmInfo::cmdReset_Click);
+    core::connectAtEdge(cmdAddMedia, &QPushButton::clicked, this, &frmInfo::cmdAddMedia_Click);
+    core::connectAtEdge(cmdBackUpAll, &QPushButton::clicked, this, &frmInfo::cmdBackUpAll_Click);
+    core::connectAtEdge(cmdBackUp, &QPushButton::clicked, this, &frmInfo::cmdBackUp_Click);
 }
 
 void frmInfo::buildOptions()

@@ -1,13 +1,13 @@
 #include "app/frmLogin.h"
 
 #include "app/App.h"
-#include "app/AppPaths.h"
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/LoginRows.h"
-#include "app/Useful.h"
 #include "app/WindowPlacement.h"
 #include "app/frmBrowser.h"
+#include "core/AppPaths.h"
+#include "core/ErrorStyle.h"
+#include "core/Useful.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Walk.h"
@@ -43,8 +43,8 @@ void frmLogin::Form_Load()
     // loaded until the program ends, so a form loaded again later in the run
     // (after its unload) still knows that this is not the first log-in.
     FirstLogin = !(Forms::isBrowserLoaded() && Forms::Browser().LoggedIn);
-    const QString loginFile = inApplicationFolder(data::kLoginFile);
-    const QString historyFile = inApplicationFolder(data::kHistoryFile);
+    const QString loginFile = core::inApplicationFolder(data::kLoginFile);
+    const QString historyFile = core::inApplicationFolder(data::kHistoryFile);
     if (!Useful::FileExists(loginFile) || !Useful::FileExists(historyFile)) {
         tmrLoad.stop();
         hide();
@@ -53,14 +53,14 @@ void frmLogin::Form_Load()
     }
     tmrLoad.start();
     QApplication::processEvents();
-    skipOnError([&] {
+    core::skipOnError([&] {
         datLogin.setDatabaseName(loginFile);
         datLogin.setRecordSource(LoginRows::kQuery);
         datLogin.Refresh();
         // Overwritten rows leave no old bytes behind in the file.
         data::Database::open(loginFile)->exec(QStringLiteral("PRAGMA secure_delete=ON"));
     });
-    skipOnError([&] {
+    core::skipOnError([&] {
         datHistory.setDatabaseName(historyFile);
         datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
         datHistory.Refresh();
@@ -102,7 +102,7 @@ void frmLogin::tmrLoad_Timer()
 
 void frmLogin::readAllowMultipleUsers()
 {
-    skipOnError([&] {
+    core::skipOnError([&] {
         datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
         auto& rs = datHistory.Recordset();
         data::walkRows(rs, [&] {
@@ -116,11 +116,11 @@ void frmLogin::readAllowMultipleUsers()
 
 void frmLogin::LoadUsers()
 {
-    if (!Useful::FileExists(inApplicationFolder(data::kLoginFile))) {
+    if (!Useful::FileExists(core::inApplicationFolder(data::kLoginFile))) {
         tmrLoad.stop();
         return;
     }
-    skipOnError([&] { datLogin.setRecordSource(LoginRows::kQuery); });
+    core::skipOnError([&] { datLogin.setRecordSource(LoginRows::kQuery); });
     cmbUser->clear();
     txtPassword->clear();
     if (!KeepLoginUser) {
@@ -129,7 +129,7 @@ void frmLogin::LoadUsers()
     }
     bool automatic = false;
     bool automaticHasPassword = false;
-    skipOnError([&] {
+    core::skipOnError([&] {
         auto& rs = datLogin.Recordset();
         data::walkRows(rs, [&] {
             const QString name = text(rs, QStringLiteral("UserName"));
@@ -184,7 +184,7 @@ void frmLogin::Form_Unload()
 
 void frmLogin::closeEvent(QCloseEvent* event)
 {
-    atQtEdge([&] { Form_Unload(); });
+    core::atQtEdge([&] { Form_Unload(); });
     event->accept();
     // The form unloads also when the main window stays (its question was
     // answered No); a later log-out loads it afresh.

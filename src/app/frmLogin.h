@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormTimer.h"
 #include "app/UserNameBox.h"
+#include "core/FormTimer.h"
 #include "data/DataControl.h"
 
 #include <QWidget>
@@ -74,7 +74,7 @@ public:
 
     data::DataControl datLogin;
     data::DataControl datHistory;
-    FormTimer tmrLoad{"tmrLoad", 100};
+    core::FormTimer tmrLoad{"tmrLoad", 100};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,7 @@
 // The controls of the log-in form and its two wizard pages.
-#include "app/Addresses.h"
-#include "app/ErrorStyle.h"
 #include "app/frmLogin.h"
+#include "core/Addresses.h"
+#include "core/ErrorStyle.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -60,7 +60,7 @@ void frmLogin::buildControls()
     auto* pages = new QStackedLayout(this);
 
     fraLogin_ = named(new QFrame(this), "fraLogin");
-    auto* product = new QLabel(kAppTitle, fraLogin_);
+    auto* product = new QLabel(core::kAppTitle, fraLogin_);
     QFont big = product->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
@@ -71,7 +71,7 @@ void frmLogin::buildControls()
     chkAuto = named(new QCheckBox(QStringLiteral("Sign me in automatically"), fraLogin_), "chkAuto");
     cmdLogin = button(QStringLiteral("Login"), fraLogin_, "cmdLogin");
     cmdNew = button(QStringLiteral("New User"), fraLogin_, "cmdNew");
-    auto* lblBKW = named(new QLabel(kMakerName, fraLogin_), "lblBKW");
+    auto* lblBKW = named(new QLabel(core::kMakerName, fraLogin_), "lblBKW");
     lblBKW->setAlignment(Qt::AlignRight);
     auto* loginForm = new QFormLayout;
     loginForm->addRow(QStringLiteral("User Name:"), cmbUser);
@@ -122,19 +122,19 @@ void frmLogin::buildControls()
     pages->addWidget(fraSetup);
     pages->setCurrentWidget(fraLogin_);
 
-    connectAtEdge(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLogin_Click);
-    connectAtEdge(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
-    connectAtEdge(cmdNew, &QPushButton::clicked, this, &frmLogin::cmdNew_Click);
-    connectAtEdge(cmbUser, &UserNameBox::chosen, this, &frmLogin::cmbUser_Click);
-    connectAtEdge(cmdNext, &QPushButton::clicked, this, &frmLogin::cmdNext_Click);
-    connectAtEdge(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
-    connectAtEdge(cmdBack, &QPushButton::clicked, this, &frmLogin::cmdBack_Click);
-    connectAtEdge(cmdFinish, &QPushButton::clicked, this, &frmLogin::cmdFinish_Click);
+    core::connectAtEdge(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLogin_Click);
+    core::connectAtEdge(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdLogin_Click);
+    core::connectAtEdge(cmdNew, &QPushButton::clicked, this, &frmLogin::cmdNew_Click);
+    core::connectAtEdge(cmbUser, &UserNameBox::chosen, this, &frmLogin::cmbUser_Click);
+    core::connectAtEdge(cmdNext, &QPushButton::clicked, this, &frmLogin::cmdNext_Click);
+    core::connectAtEdge(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    core::connectAtEdge(cmdBack, &QPushButton::clicked, this, &frmLogin::cmdBack_Click);
+    core::connectAtEdge(cmdFinish, &QPushButton::clicked, this, &frmLogin::cmdFinish_Click);
     // Enter in a text box acts as the page's default button.
     for (QLineEdit* box : {txtNewUser, txtPass1, txtPass2})
-        connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdNext_Click);
+        core::connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdNext_Click);
     for (QLineEdit* box : {txtMySpaceE, txtMySpaceP, txtHotmailE, txtHotmailP, txtFacebookE, txtFacebookP})
-        connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdFinish_Click);
+        core::connectAtEdge(box, &QLineEdit::returnPressed, this, &frmLogin::cmdFinish_Click);
 }
 
 void frmLogin::showPage(QFrame* page)

@@ -1,6 +1,5 @@
 // The log-in itself: the check of name and password, the row's flags, the
 // credentials, and the hand-over to the main window's loading.
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/LoginRows.h"
 #include "app/PasswordHash.h"
@@ -8,6 +7,7 @@
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "core/ErrorStyle.h"
 #include "data/Database.h"
 #include "data/Walk.h"
 #include "platform/Dialogs.h"
@@ -37,7 +37,7 @@ void frmLogin::cmdLogin_Click()
     }
     bool matched = false;
     QString storedPassword;
-    skipOnError([&] {
+    core::skipOnError([&] {
         datLogin.setRecordSource(LoginRows::kQuery);
         auto& rs = datLogin.Recordset();
         data::walkRows(rs, [&] {
@@ -70,7 +70,7 @@ void frmLogin::cmdLogin_Click()
 void frmLogin::completeMatch(bool plainTextPassword)
 {
     auto& rs = datLogin.Recordset();
-    skipOnError([&] {
+    core::skipOnError([&] {
         rs.Edit();
         rs.SetField(QStringLiteral("RememberMe"), LoginRows::flag(chkRememberMe->isChecked()));
         rs.SetField(QStringLiteral("AutoLogin"), LoginRows::flag(chkAuto->isChecked()));
@@ -80,7 +80,7 @@ void frmLogin::completeMatch(bool plainTextPassword)
     if (plainTextPassword) {
         // An older file: the password is replaced by its hash now that it is
         // known to be right, and the old bytes are cleared from the files.
-        skipOnError([&] {
+        core::skipOnError([&] {
             const QString hashed = PasswordHash::hash(text(rs, QStringLiteral("Password")));
             rs.Edit();
             rs.SetField(QStringLiteral("Password"), hashed);
@@ -89,10 +89,10 @@ void frmLogin::completeMatch(bool plainTextPassword)
     }
     const bool movedSitePasswords = rememberLegacySitePasswords();
     if (plainTextPassword || movedSitePasswords)
-        skipOnError([&] {
+        core::skipOnError([&] {
             data::Database::open(datLogin.DatabaseName())->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         });
-    skipOnError([&] {
+    core::skipOnError([&] {
         MySpaceE = text(rs, QStringLiteral("MySpaceE")).trimmed();
         HotmailE = text(rs, QStringLiteral("HotmailE")).trimmed();
         FaceBookE = text(rs, QStringLiteral("FaceBookE")).trimmed();
@@ -107,7 +107,7 @@ void frmLogin::completeMatch(bool plainTextPassword)
 bool frmLogin::rememberLegacySitePasswords()
 {
     bool moved = false;
-    skipOnError([&] {
+    core::skipOnError([&] {
         auto& rs = datLogin.Recordset();
         QHash<QString, QString> passwords;
         bool any = false;
@@ -161,12 +161,12 @@ void frmLogin::clearOtherRows()
     const bool automatic = chkAuto->isChecked();
     if (!remember && !automatic)
         return;
-    skipOnError([&] {
+    core::skipOnError([&] {
         datLogin.setRecordSource(LoginRows::kQuery);
         auto& rs = datLogin.Recordset();
         data::walkRows(rs, [&] {
             if (text(rs, QStringLiteral("UserName")) != LoginUser) {
-                skipOnError([&] {
+                core::skipOnError([&] {
                     rs.Edit();
                     if (remember)
                         rs.SetField(QStringLiteral("RememberMe"), LoginRows::kFalse);

@@ -1,5 +1,4 @@
 // The two-page wizard of the log-in form that creates a user.
-#include "app/ErrorStyle.h"
 #include "app/Forms.h"
 #include "app/LoginRows.h"
 #include "app/PasswordHash.h"
@@ -7,6 +6,7 @@
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
 #include "app/frmLogin.h"
+#include "core/ErrorStyle.h"
 #include "data/Schema.h"
 #include "data/Walk.h"
 #include "platform/Dialogs.h"
@@ -34,7 +34,7 @@ void frmLogin::cmdNext_Click()
         return;
     }
     bool taken = false;
-    skipOnError([&] {
+    core::skipOnError([&] {
         datLogin.setRecordSource(LoginRows::kQuery);
         auto& rs = datLogin.Recordset();
         data::walkRows(rs, [&] {
@@ -75,7 +75,7 @@ void frmLogin::cmdFinish_Click()
     const QString name = txtNewUser->text();
     const QString password = txtPass1->text();
     bool added = false;
-    skipOnError([&] {
+    core::skipOnError([&] {
         const QString hashed = PasswordHash::hash(password);
         datLogin.setRecordSource(LoginRows::kQuery);
         auto& rs = datLogin.Recordset();
@@ -97,7 +97,7 @@ void frmLogin::cmdFinish_Click()
     if (!added) {
         // The user file refused the row: the wizard stays on its page with
         // everything typed, to try again or go back.
-        skipOnError([&] { datLogin.Recordset().CancelUpdate(); });
+        core::skipOnError([&] { datLogin.Recordset().CancelUpdate(); });
         platform::MsgBox(QStringLiteral("The user ") + name +
                              QStringLiteral(" was not created: the user file ") + data::kLoginFile +
                              QStringLiteral(" could not be written."),
@@ -112,7 +112,7 @@ void frmLogin::cmdFinish_Click()
     LoginUser = name;
     LoginPassword = password;
     KeepLoginUser = true;
-    skipOnError([&] { datLogin.Refresh(); });
+    core::skipOnError([&] { datLogin.Refresh(); });
     LoadUsers();
 }
 

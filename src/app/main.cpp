@@ -1,6 +1,6 @@
-#include "app/Addresses.h"
 #include "app/Forms.h"
 #include "app/Startup.h"
+#include "core/Addresses.h"
 #include "platform/InstanceLock.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     // Web views and the rest of the window share one OpenGL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(corvane::app::kAppTitle);
+    QApplication::setApplicationName(corvane::core::kAppTitle);
 
     corvane::platform::InstanceLock lock;
     using corvane::app::Start;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/HiddenList.h"
+#include "core/HiddenList.h"
 
 class QListWidget;
 
@@ -13,7 +13,7 @@ namespace corvane::library {
 // cue list); neither: the cue list is left alone.
 struct CueList {
     QListWidget* lstCuedSongs = nullptr;
-    HiddenList lstCuedSongsPath;
+    core::HiddenList lstCuedSongsPath;
     bool CuePending = false;
     bool CueHeadIsPath = false;
 

@@ -1,7 +1,7 @@
 #include "library/ImportNames.h"
-#include "library/TrackRef.h"
+#include "library/TrackText.h"
 
-#include "app/Useful.h"
+#include "core/Useful.h"
 
 #include <QStringList>
 

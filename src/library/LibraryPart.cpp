@@ -1,7 +1,7 @@
 #include "library/LibraryPart.h"
 
-#include "app/AppPaths.h"
-#include "app/ErrorStyle.h"
+#include "core/AppPaths.h"
+#include "core/ErrorStyle.h"
 #include "data/Schema.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
@@ -18,15 +18,15 @@ namespace {
 // entry by the keyboard.
 void onListClick(ListBox* list, const std::function<void()>& click)
 {
-    QObject::connect(list, &QListView::clicked, list, [click] { app::skipOnError(click); });
-    QObject::connect(list, &ListBox::movedByKey, list, [click] { app::skipOnError(click); });
+    QObject::connect(list, &QListView::clicked, list, [click] { core::skipOnError(click); });
+    QObject::connect(list, &ListBox::movedByKey, list, [click] { core::skipOnError(click); });
 }
 
 // Keys pressed in a list go to its handler before the list moves.
 void onListKey(ListBox* list, const std::function<void(int, int)>& keyDown)
 {
     QObject::connect(list, &ListBox::keyPressed, list,
-                     [keyDown](int code, int shift) { app::skipOnError([&] { keyDown(code, shift); }); });
+                     [keyDown](int code, int shift) { core::skipOnError([&] { keyDown(code, shift); }); });
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void LibraryPart::connectLists()
     onListClick(lists.lstArtists, [this] { lstArtists_Click(); });
     onListClick(lists.lstTracks, [this] { lstTracks_Click(); });
     QObject::connect(lists.lstTracks, &QListView::doubleClicked, lists.lstTracks,
-                     [this] { app::skipOnError([&] { lstTracks_DblClick(); }); });
+                     [this] { core::skipOnError([&] { lstTracks_DblClick(); }); });
     onListKey(lists.lstPlayLists, [this](int code, int shift) { lstPlayLists_KeyDown(code, shift); });
     onListKey(lists.lstArtists, [this](int code, int shift) { lstArtists_KeyDown(code, shift); });
     onListKey(lists.lstTracks, [this](int code, int shift) { lstTracks_KeyDown(code, shift); });
@@ -74,7 +74,7 @@ void LibraryPart::connectLists()
     skin::SkinImage* slider = lists.lblSlider;
     QObject::connect(slider, &skin::SkinImage::mousePressed, slider, [this] { lblSlider_MouseDown(); });
     QObject::connect(slider, &skin::SkinImage::mouseMoved, slider, [this](Qt::MouseButtons, QPoint at) {
-        app::skipOnError([&] { lblSlider_MouseMove(at.y() * skin::kTwipsPerPixel); });
+        core::skipOnError([&] { lblSlider_MouseMove(at.y() * skin::kTwipsPerPixel); });
     });
     QObject::connect(slider, &skin::SkinImage::mouseReleased, slider, [this] { lblSlider_MouseUp(); });
 }
@@ -82,7 +82,7 @@ void LibraryPart::connectLists()
 LibraryStore& LibraryPart::store()
 {
     if (!store_) {
-        auto opened = std::make_shared<LibraryStore>(app::inApplicationFolder(data::kMediaFile));
+        auto opened = std::make_shared<LibraryStore>(core::inApplicationFolder(data::kMediaFile));
         opened->refresh();
         store_ = std::move(opened);
     }
@@ -115,11 +115,11 @@ void LibraryPart::rebuild(bool reload, std::function<void()> work)
         return;
     }
     rebuilding_ = true;
-    app::skipOnError(work);
+    core::skipOnError(work);
     while (!asked_.empty()) {
         const std::function<void()> next = std::move(asked_.front());
         asked_.pop_front();
-        app::skipOnError(next);
+        core::skipOnError(next);
     }
     rebuilding_ = false;
 }

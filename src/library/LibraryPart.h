@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HiddenList.h"
 #include "library/CueList.h"
-#include "library/HiddenList.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
 
@@ -60,7 +60,7 @@ public:
     bool SearchShown = false;
     bool SplitterDragging = false;
     // The track reference of each track list row, at the same index.
-    HiddenList lstMaybe;
+    core::HiddenList lstMaybe;
     // The artists of the current view, repeats included: what
     // NoDuplicateArtists takes its artists from.
     QStringList lstMusicTest;

@@ -41,7 +41,7 @@ void LibraryPart::reloadSteps()
 // library holds already is left as it is: a reload counts no play.
 void LibraryPart::addOpenWithFiles()
 {
-    const HiddenList& handedOver = player_.order.openWith.lstOpenWith;
+    const core::HiddenList& handedOver = player_.order.openWith.lstOpenWith;
     if (handedOver.ListCount() == 0)
         return;
     if (window.showLoading)

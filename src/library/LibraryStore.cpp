@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "library/ListOrder.h"
-#include "library/TrackRef.h"
+#include "library/TrackText.h"
 
 #include <QScopeGuard>
 #include <QSqlError>

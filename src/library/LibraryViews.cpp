@@ -2,11 +2,11 @@
 // playlists, the artists of the current view, and its tracks.
 #include "library/LibraryPart.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
 #include "library/ListOrder.h"
-#include "library/TrackRef.h"
+#include "library/TrackText.h"
 
 #include <QCoreApplication>
 #include <QListView>
@@ -157,16 +157,16 @@ void LibraryPart::showView()
     const QString view = trimBlanks(listText(lists.lstPlayLists));
     if (view.isEmpty() || view == QLatin1String("[All Media]")) {
         ListMaybeChanged = true;
-        app::skipOnError([&] { DisplayArtists(QString()); });
-        app::skipOnError([&] { DisplayTracks(QString(), QString()); });
+        core::skipOnError([&] { DisplayArtists(QString()); });
+        core::skipOnError([&] { DisplayTracks(QString(), QString()); });
     } else if (view == QLatin1String("[Last 20]")) {
         ListMaybeChanged = true;
         if (window.PopulateHistory)
-            app::skipOnError([&] { window.PopulateHistory(QStringLiteral("Music")); });
+            core::skipOnError([&] { window.PopulateHistory(QStringLiteral("Music")); });
     } else if (view == QLatin1String("[Top 20]")) {
-        app::skipOnError([&] { showTopTwenty(); });
+        core::skipOnError([&] { showTopTwenty(); });
     } else {
-        app::skipOnError([&] { OpenPlayList(); });
+        core::skipOnError([&] { OpenPlayList(); });
     }
 }
 

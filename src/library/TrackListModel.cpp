@@ -1,7 +1,7 @@
 #include "library/TrackListModel.h"
 
 #include "library/LibraryStore.h"
-#include "library/TrackRef.h"
+#include "library/TrackText.h"
 
 namespace corvane::library {
 

@@ -23,7 +23,7 @@ void LibraryPart::lstTracks_DblClick()
         if (order.ResetMissingFiles)
             order.ResetMissingFiles();
         if (!listText(lists.lstTracks).isEmpty()) {
-            HiddenList& queue = player_.lstNowPlaying;
+            core::HiddenList& queue = player_.lstNowPlaying;
             if (ListMaybeChanged) {
                 queue.Clear();
                 queue.items = lstMaybe.items; // shared until one of them changes

@@ -1,6 +1,6 @@
 #include "player/CrossFade.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "player/FadeMarker.h"
 #include "player/Media.h"
 #include "player/PlayerMenus.h"
@@ -35,7 +35,7 @@ CrossFade::CrossFade(PlayerState& state, PlayerMenus& menus, FadeMarker& marker)
     : s_(state), menus_(menus), marker_(marker)
 {
     QObject::connect(&s_.tmrFade, &QTimer::timeout, &s_.tmrFade,
-                     [this] { app::skipOnError([&] { tmrFade_Timer(); }); });
+                     [this] { core::skipOnError([&] { tmrFade_Timer(); }); });
 }
 
 void CrossFade::begin(const AliasChoice& choice)

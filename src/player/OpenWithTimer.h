@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/FormTimer.h"
-#include "library/HiddenList.h"
+#include "core/FormTimer.h"
+#include "core/HiddenList.h"
 
 namespace corvane::player {
 
@@ -16,10 +16,10 @@ public:
     explicit OpenWithTimer(PlayOrder& order);
 
     // 100 ms; stopped until a hand-over starts it.
-    app::FormTimer tmrOpenWith{"tmrOpenWith", 100};
+    core::FormTimer tmrOpenWith{"tmrOpenWith", 100};
     int OpenWithTicks = 0;
     // The media files handed over, in order.
-    library::HiddenList lstOpenWith;
+    core::HiddenList lstOpenWith;
 
     void tmrOpenWith_Timer();
 

@@ -1,7 +1,7 @@
 #include "player/PlayOrder.h"
 
-#include "app/Useful.h"
-#include "library/TrackRef.h"
+#include "core/TrackRef.h"
+#include "core/Useful.h"
 
 namespace corvane::player {
 
@@ -9,7 +9,7 @@ namespace {
 const QChar kQuote = QLatin1Char('"'); // lblQuote
 } // namespace
 
-PlayOrder::PlayOrder(library::HiddenList& lstNowPlaying, PlayerControls& controls)
+PlayOrder::PlayOrder(core::HiddenList& lstNowPlaying, PlayerControls& controls)
     : switches(controls), openWith(*this), lstNowPlaying_(lstNowPlaying)
 {
 }
@@ -21,9 +21,9 @@ PlayOutcome PlayOrder::play(const QString& filename) const
 
 QString PlayOrder::pathOf(const QString& trackRef) const
 {
-    if (!library::isSongId(trackRef))
+    if (!core::isSongId(trackRef))
         return trackRef;
-    return GetSongPath ? GetSongPath(library::songIdOf(trackRef)) : QString();
+    return GetSongPath ? GetSongPath(core::songIdOf(trackRef)) : QString();
 }
 
 void PlayOrder::EndOfSongCode()
@@ -49,9 +49,9 @@ PlayOutcome PlayOrder::PlayFile(const QString& filename)
 
 PlayOutcome PlayOrder::PlayChosen(const QString& trackRef)
 {
-    if (!library::isSongId(trackRef))
+    if (!core::isSongId(trackRef))
         return PlayFile(trackRef);
-    const PlayOutcome outcome = GetSongInfo ? GetSongInfo(library::songIdOf(trackRef)) : PlayOutcome::Played;
+    const PlayOutcome outcome = GetSongInfo ? GetSongInfo(core::songIdOf(trackRef)) : PlayOutcome::Played;
     if (outcome == PlayOutcome::Refused)
         EndOfSongCode();
     return outcome;
@@ -84,7 +84,7 @@ bool PlayOrder::takeCuedPath(QString& filename)
     filename.remove(kQuote);
     c.RemoveEntry(0);
     const bool more = c.ListCount() > 0;
-    const bool headIsSong = more && library::isSongId(c.lstCuedSongsPath.List(0));
+    const bool headIsSong = more && core::isSongId(c.lstCuedSongsPath.List(0));
     c.CuePending = headIsSong;
     c.CueHeadIsPath = more && !headIsSong;
     return true;
@@ -109,7 +109,7 @@ bool PlayOrder::takeCuedEntry(QString& filename)
 // the last comes the first.
 bool PlayOrder::takeQueueEntry(QString& filename)
 {
-    library::HiddenList& queue = lstNowPlaying_;
+    core::HiddenList& queue = lstNowPlaying_;
     const int count = queue.ListCount();
     if (count == 0)
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/HiddenList.h"
 #include "library/CueList.h"
-#include "library/HiddenList.h"
 #include "player/OpenWithTimer.h"
 #include "player/RepeatShuffle.h"
 
@@ -25,7 +25,7 @@ enum class PlayOutcome {
 // player never calls back into the end of a song, so nothing recurses.
 class PlayOrder {
 public:
-    PlayOrder(library::HiddenList& lstNowPlaying, PlayerControls& controls);
+    PlayOrder(core::HiddenList& lstNowPlaying, PlayerControls& controls);
 
     // The player's side.
     // Plays a file (a path) and says what came of it.
@@ -68,7 +68,7 @@ private:
     QString pathOf(const QString& trackRef) const;
     PlayOutcome play(const QString& filename) const;
 
-    library::HiddenList& lstNowPlaying_;
+    core::HiddenList& lstNowPlaying_;
 };
 
 } // namespace corvane::player

@@ -1,7 +1,7 @@
 #include "player/Playback.h"
 
-#include "app/ErrorStyle.h"
-#include "app/Useful.h"
+#include "core/ErrorStyle.h"
+#include "core/Useful.h"
 #include "player/CrossFade.h"
 #include "player/FadeMarker.h"
 #include "player/MSN.h"
@@ -63,7 +63,7 @@ Playback::Playback(PlayerState& state, PlayerControls& controls, PlayerMenus& me
     : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound)
 {
     const auto button = [](skin::SkinImage* over, auto handler) {
-        QObject::connect(over, &skin::SkinImage::clicked, over, [handler] { app::skipOnError(handler); });
+        QObject::connect(over, &skin::SkinImage::clicked, over, [handler] { core::skipOnError(handler); });
     };
     button(c_.play.over, [this] { imgPlayOver_Click(); });
     button(c_.pause.over, [this] { imgPauseOver_Click(); });
@@ -136,7 +136,7 @@ std::optional<Playback::OpenedSong> Playback::open(const QString& alias, const Q
         QLatin1String("Success"))
         return std::nullopt;
     qint32 rate = -1;
-    app::skipOnError([&] { rate = Media::MciGetFrameRate(alias); });
+    core::skipOnError([&] { rate = Media::MciGetFrameRate(alias); });
     const qint32 frames = Media::MciGetLengthFrames(alias);
     if (rate > 0 && frames > 0)
         return OpenedSong{rate, frames};
@@ -221,7 +221,7 @@ void Playback::placePicture()
 
 void Playback::AddPlayCount(const QString& filename)
 {
-    app::skipOnError([&] { call(window_.AddPlayCount, filename); });
+    core::skipOnError([&] { call(window_.AddPlayCount, filename); });
 }
 
 void Playback::imgPauseOver_Click()

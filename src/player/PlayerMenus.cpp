@@ -1,7 +1,7 @@
 #include "player/PlayerMenus.h"
 
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
+#include "core/ErrorStyle.h"
 #include "player/PlayerPart.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ void connectEntry(QAction* action, Handler handler)
     QObject::connect(action, &QAction::triggered, action, [action, handler](bool checked) {
         if (action->isCheckable())
             action->setChecked(!checked);
-        app::skipOnError(handler);
+        core::skipOnError(handler);
     });
     action->setEnabled(true);
 }

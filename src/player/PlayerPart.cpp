@@ -1,6 +1,6 @@
 #include "player/PlayerPart.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "player/Media.h"
 
@@ -77,7 +77,7 @@ void PlayerPart::skipRefusedFiles(const std::function<void()>& next)
         gaveUp_ = false;
         while (MissingFileCount < lstNowPlaying.ListCount()) {
             const int refused = MissingFileCount;
-            app::skipOnError(next);
+            core::skipOnError(next);
             if (gaveUp_ || MissingFileCount <= refused)
                 return; // a file played, nothing was tried, or the player gave up
         }
@@ -115,7 +115,7 @@ QString PlayerPart::songPath(qint64 ID) const
 
 void PlayerPart::GetSongInfo(qint64 ID)
 {
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         const QString path = songPath(ID);
         if (!path.isEmpty())
             PlaySong(path);
@@ -129,7 +129,7 @@ void PlayerPart::EndOfSongCode()
 
 void PlayerPart::mnuOpenMediaFile_Click()
 {
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         const std::optional<QString> answer = platform::dialogs().InputBox(
             QStringLiteral("What is the song's file path?"), QStringLiteral("Open Song"), QString(), window.window);
         PlaySong(answer.value_or(QString()).trimmed());

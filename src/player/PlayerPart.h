@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/HiddenList.h"
+#include "core/HiddenList.h"
 #include "player/CrossFade.h"
 #include "player/FadeMarker.h"
 #include "player/Panning.h"
@@ -53,7 +53,7 @@ public:
 
     // The play queue: one track reference (a SongID or a path) an entry;
     // its ListIndex marks the entry playing. The library fills it.
-    library::HiddenList lstNowPlaying;
+    core::HiddenList lstNowPlaying;
     // What plays next (repeat, the cue list, the queue) and the song's progress.
     PlayOrder order{lstNowPlaying, controls};
     ProgressTimer progress{*this};

@@ -2,7 +2,7 @@
 
 #include "player/SongTitle.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 
@@ -16,7 +16,7 @@ namespace {
 bool skip(const std::function<void()>& step)
 {
     if (step)
-        app::skipOnError(step);
+        core::skipOnError(step);
     return true;
 }
 
@@ -36,7 +36,7 @@ protected:
         const int width = bar_->contentsRect().width();
         const double x = width > 0 ? mouse->position().x() * bar_->ScaleWidth() / width : 0.0;
         const int button = type == QEvent::MouseMove ? int(mouse->buttons()) : int(mouse->button());
-        app::skipOnError([&] {
+        core::skipOnError([&] {
             if (type == QEvent::MouseButtonPress)
                 timer_.lblProgress_MouseDown(button, 0, x, 0);
             else if (type == QEvent::MouseMove)
@@ -62,7 +62,7 @@ ProgressTimer::ProgressTimer(PlayerPart& player) : player_(player)
 
     QObject::connect(c.picSongProgress, &skin::PictureBox::mousePressed, c.picSongProgress,
                      [this](Qt::MouseButton button, double x) {
-                         app::skipOnError([&] { picSongProgress_MouseDown(int(button), 0, x, 0); });
+                         core::skipOnError([&] { picSongProgress_MouseDown(int(button), 0, x, 0); });
                      });
     QObject::connect(c.picSongProgress, &skin::PictureBox::mouseReleased, c.picSongProgress,
                      [this] { giveFocusBack(); });
@@ -98,9 +98,9 @@ void ProgressTimer::tmrPlay_Timer()
     skip(AddressStep);
     if (player_.PlaybackStopped)
         return;
-    app::skipOnError([&] { moveThumb(); });
+    core::skipOnError([&] { moveThumb(); });
     bool ended = false;
-    app::skipOnError([&] { ended = songEnds(); });
+    core::skipOnError([&] { ended = songEnds(); });
     if (ended)
         return;
     skip(TitleStep);

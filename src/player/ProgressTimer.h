@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FormTimer.h"
+#include "core/FormTimer.h"
 
 #include <QString>
 #include <functional>
@@ -22,7 +22,7 @@ public:
     ~ProgressTimer();
 
     // 50 ms, started with the player and never stopped.
-    app::FormTimer tmrPlay{"tmrPlay", 50};
+    core::FormTimer tmrPlay{"tmrPlay", 50};
     bool ProgressDragging = false;
     int ProgressDragStartX = 0;
 

@@ -1,6 +1,6 @@
 #include "player/RepeatShuffle.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "player/PlayerControls.h"
 
 #include <QAction>
@@ -17,9 +17,9 @@ bool shows(const QWidget* image)
 RepeatShuffle::RepeatShuffle(PlayerControls& controls) : controls_(controls)
 {
     QObject::connect(controls.noRepeat.over, &skin::SkinImage::clicked, controls.noRepeat.over,
-                     [this] { app::skipOnError([&] { imgNoRepeatOver_Click(); }); });
+                     [this] { core::skipOnError([&] { imgNoRepeatOver_Click(); }); });
     QObject::connect(controls.repeat.over, &skin::SkinImage::clicked, controls.repeat.over,
-                     [this] { app::skipOnError([&] { imgRepeatOver_Click(); }); });
+                     [this] { core::skipOnError([&] { imgRepeatOver_Click(); }); });
 }
 
 bool RepeatShuffle::repeatOn() const
@@ -41,7 +41,7 @@ void RepeatShuffle::setTick(QAction* action, bool ticked) const
 void RepeatShuffle::giveFocusBack() const
 {
     if (focusAddress)
-        app::skipOnError(focusAddress);
+        core::skipOnError(focusAddress);
 }
 
 void RepeatShuffle::imgNoRepeatOver_Click()

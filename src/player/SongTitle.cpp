@@ -1,6 +1,6 @@
 #include "player/SongTitle.h"
 
-#include "app/Useful.h"
+#include "core/Useful.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "player/SoundControls.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "player/Media.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerMenus.h"
@@ -33,17 +33,17 @@ SoundControls::SoundControls(PlayerState& state, PlayerControls& controls, Playe
 {
     // Handlers reached from Qt end quietly on an error.
     const auto barPress = [this](Qt::MouseButton button, QPoint at) {
-        app::skipOnError([&] { imgVol_MouseDown(buttonNumber(button), at.x() * skin::kTwipsPerPixel); });
+        core::skipOnError([&] { imgVol_MouseDown(buttonNumber(button), at.x() * skin::kTwipsPerPixel); });
     };
     QObject::connect(c_.imgVol, &skin::SkinImage::mousePressed, c_.imgVol, barPress);
     QObject::connect(c_.lblVol, &skin::SkinImage::mousePressed, c_.lblVol, barPress);
     QObject::connect(c_.lblMute, &skin::SkinImage::clicked, c_.lblMute,
-                     [this] { app::skipOnError([&] { lblMute_Click(); }); });
+                     [this] { core::skipOnError([&] { lblMute_Click(); }); });
     QObject::connect(c_.picSpeed, &skin::PictureBox::mousePressed, c_.picSpeed, [this](Qt::MouseButton b, double x) {
-        app::skipOnError([&] { picSpeed_MouseDown(buttonNumber(b), x); });
+        core::skipOnError([&] { picSpeed_MouseDown(buttonNumber(b), x); });
     });
     QObject::connect(c_.picSpeed, &skin::PictureBox::mouseReleased, c_.picSpeed,
-                     [this] { app::skipOnError([&] { picSpeed_MouseUp(); }); });
+                     [this] { core::skipOnError([&] { picSpeed_MouseUp(); }); });
     new ThumbMouse(c_.lblSongSpeed, c_.picSpeed,
                    {[this](int b, double x) { lblSongSpeed_MouseDown(b, x); },
                     [this](int b, double x) { lblSongSpeed_MouseMove(b, x); },

@@ -1,6 +1,6 @@
 #include "player/ThumbMouse.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "skin/PictureBox.h"
 
 #include <QMouseEvent>
@@ -35,7 +35,7 @@ bool ThumbMouse::eventFilter(QObject* watched, QEvent* event)
                          ? mouse->position().x() * box_->ScaleWidth() / box_->contentsRect().width()
                          : 0.0;
     if (*handler)
-        app::skipOnError([&] { (*handler)(button, x); });
+        core::skipOnError([&] { (*handler)(button, x); });
     return true;
 }
 

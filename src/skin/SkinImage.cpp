@@ -1,6 +1,6 @@
 #include "skin/SkinImage.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -9,7 +9,7 @@ namespace corvane::skin {
 
 QString picturePath(const QString& picture)
 {
-    return app::inApplicationFolder(QStringLiteral("images/") + picture);
+    return core::inApplicationFolder(QStringLiteral("images/") + picture);
 }
 
 SkinImage::SkinImage(QWidget* parent, const QString& name, const QString& picture) : QLabel(parent)

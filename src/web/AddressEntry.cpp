@@ -1,9 +1,9 @@
 #include "web/AddressEntry.h"
 
-#include "app/ErrorStyle.h"
 #include "app/KeyDispatcher.h"
-#include "app/Useful.h"
 #include "app/frmBrowser.h"
+#include "core/ErrorStyle.h"
+#include "core/Useful.h"
 #include "web/AddressText.h"
 #include "web/WebPart.h"
 
@@ -40,8 +40,8 @@ AddressEntry::AddressEntry(WebPart& web) : web_(web)
         box->installEventFilter(this);
     bar.txtAddress->setAcceptDrops(true);
     bar.cmbAddress->setAcceptDrops(true);
-    connect(bar.cmbAddress, &QComboBox::activated, this, [this] { app::skipOnError([&] { cmbAddress_Click(); }); });
-    connect(bar.cmbType, &QComboBox::activated, this, [this] { app::skipOnError([&] { cmbType_Click(); }); });
+    connect(bar.cmbAddress, &QComboBox::activated, this, [this] { core::skipOnError([&] { cmbAddress_Click(); }); });
+    connect(bar.cmbType, &QComboBox::activated, this, [this] { core::skipOnError([&] { cmbType_Click(); }); });
 }
 
 QString AddressEntry::text() const
@@ -127,11 +127,11 @@ void AddressEntry::endSteps(const QString& mode)
 
 void AddressEntry::cmdGo()
 {
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         if (text().contains(QLatin1Char('(')))
             setText(AddressText::withoutTitle(text()));
     });
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         Tabs& tabs = web_.tabs;
         tabs.NextTabIndex = static_cast<int>(web_.Browser.size());
         tabs.GetNewBrowser();
@@ -202,7 +202,7 @@ bool AddressEntry::eventFilter(QObject* watched, QEvent* event)
         const int code = keyCode(key);
         // The media and browser keys reach the window's dispatcher through
         // the program's key forwarding, before any control sees them.
-        app::skipOnError([&] {
+        core::skipOnError([&] {
             if (watched == bar.txtAddress)
                 txtAddress_KeyDown(code, app::shiftOf(key.modifiers()));
             else if (addressBox)
@@ -228,7 +228,7 @@ bool AddressEntry::eventFilter(QObject* watched, QEvent* event)
             if (url.isLocalFile())
                 paths << url.toLocalFile();
         const QString dropped = drop.mimeData()->text();
-        app::skipOnError([&] {
+        core::skipOnError([&] {
             if (!paths.isEmpty())
                 dropFiles(box, paths);
             else if (drop.mimeData()->hasText())

@@ -1,6 +1,6 @@
 #include "web/AddressText.h"
 
-#include "app/Addresses.h"
+#include "core/Addresses.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,7 +13,7 @@ QString searchAddress(const QString& words, const QString& tail)
     QStringList encoded;
     for (const QString& piece : pieces)
         encoded << QString::fromLatin1(QUrl::toPercentEncoding(piece));
-    return app::searchEngine() + QStringLiteral("/search?hl=en&q=") + encoded.join(QLatin1Char('+')) + tail;
+    return core::searchEngine() + QStringLiteral("/search?hl=en&q=") + encoded.join(QLatin1Char('+')) + tail;
 }
 
 bool hasScheme(const QString& text)

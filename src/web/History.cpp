@@ -1,6 +1,6 @@
 #include "web/History.h"
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
 #include "library/LibraryPart.h"
@@ -51,7 +51,7 @@ void History::AddSiteToHistory(const QString& HistoryText, const QString& Histor
         return;
     if (!music && HistoryType != kWeb && bar_.cmbAddress->currentText().trimmed().isEmpty())
         return;
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         HistoryTable& history = table();
         if (music) {
             const std::optional<QString> newest = history.newest(kMusic);
@@ -78,7 +78,7 @@ void History::showLast20()
     if (!window_.library)
         return;
     QStringList newest;
-    app::skipOnError([&] { newest = table().newestTexts(kMusic, kLastSongs); });
+    core::skipOnError([&] { newest = table().newestTexts(kMusic, kLastSongs); });
     window_.library->ShowMusicHistory(newest);
 }
 
@@ -86,7 +86,7 @@ void History::fillAddressList(const QString& kind)
 {
     QComboBox* box = bar_.cmbAddress;
     QStringList texts;
-    app::skipOnError([&] { texts = table().texts(kind); });
+    core::skipOnError([&] { texts = table().texts(kind); });
     {
         // Filling the list is no choice of the user's: nothing hears it.
         const QSignalBlocker quiet(box);
@@ -112,7 +112,7 @@ void History::mnuHistory_Click()
     if (platform::MsgBox(QStringLiteral("Are you sure you want to delete all of your history?"), platform::Msg::YesNo,
                          QStringLiteral("Delete History"), window_.parent) != platform::Msg::Yes)
         return;
-    app::skipOnError([&] { table().deleteEntries(); });
+    core::skipOnError([&] { table().deleteEntries(); });
     const QSignalBlocker quiet(bar_.cmbAddress);
     bar_.cmbAddress->clear();
 }

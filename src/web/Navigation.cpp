@@ -1,9 +1,9 @@
 #include "web/Navigation.h"
 
-#include "app/Addresses.h"
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
+#include "core/Addresses.h"
+#include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "web/AddressText.h"
 #include "web/WebPart.h"
@@ -21,7 +21,7 @@ Navigation::Navigation(WebPart& web) : web_(web)
     AddressBar& bar = web_.bar;
     tmrRefresh.setInterval(1000);
     const auto on = [](auto* sender, auto signal, auto action) {
-        QObject::connect(sender, signal, sender, [action] { app::skipOnError(action); });
+        QObject::connect(sender, signal, sender, [action] { core::skipOnError(action); });
     };
     on(&tmrRefresh, &QTimer::timeout, [this] { tmrRefresh_Timer(); });
     on(bar.back.over, &skin::SkinImage::clicked, [this] { imgBackOver_Click(); });
@@ -32,7 +32,7 @@ Navigation::Navigation(WebPart& web) : web_(web)
     on(bar.txtRefresh, &QLineEdit::textChanged, [this] { txtRefresh_Change(); });
     on(web_.favourites.lblCopyright, &skin::SkinImage::clicked, [this] { lblCopyright_Click(); });
     QObject::connect(bar.imgHelp, &skin::SkinImage::mouseReleased, bar.imgHelp, [this](Qt::MouseButton button) {
-        app::skipOnError([&] { imgHelp_MouseUp(button == Qt::RightButton ? 2 : 1); });
+        core::skipOnError([&] { imgHelp_MouseUp(button == Qt::RightButton ? 2 : 1); });
     });
 }
 
@@ -136,7 +136,7 @@ void Navigation::imgHelp_MouseUp(int Button)
         web_.window.menuTree().menu(QStringLiteral("mnuHelp"))->popup(QCursor::pos());
         return;
     }
-    web_.cmbAddress->setEditText(app::makerHelpPage().toString());
+    web_.cmbAddress->setEditText(core::makerHelpPage().toString());
     web_.cmdGo();
     web_.tabs.tabtab_MouseUp(static_cast<int>(web_.Browser.size()) - 1, 1);
 }
@@ -148,7 +148,7 @@ void Navigation::mnuOnlineHelp_Click()
 
 void Navigation::lblCopyright_Click()
 {
-    web_.cmbAddress->setEditText(app::makerHomePage());
+    web_.cmbAddress->setEditText(core::makerHomePage());
     web_.cmdGo();
 }
 

@@ -1,7 +1,7 @@
 // Where the tabs stand, the caption, the border line's gap, the address
 // box after a change of the selection, and the background page.
-#include "app/Addresses.h"
 #include "app/frmBrowser.h"
+#include "core/Addresses.h"
 #include "skin/Twips.h"
 #include "web/Tabs.h"
 #include "web/WebPart.h"
@@ -98,7 +98,7 @@ void Tabs::TabChange()
         runLineTo(web_.windowWidth());
         WebTabShown = false;
         if (address->text() == LastShownAddress)
-            address->setText(app::makerHomePage());
+            address->setText(core::makerHomePage());
     } else if (MusicTabActive) {
         setCaption(QStringLiteral("Corvane - Music Player"));
         gapUnder(kMusicTabLeft, kFirstTabAfterMusicTab);

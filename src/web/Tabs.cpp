@@ -1,9 +1,9 @@
 // Opening, selecting and closing web tabs, and what their pages tell.
 #include "web/Tabs.h"
 
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
 #include "app/frmBrowser.h"
+#include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "skin/Twips.h"
 #include "web/AddressText.h"
@@ -27,12 +27,12 @@ Tabs::Tabs(WebPart& web) : web_(web)
     TabStrip& strip = web_.strip;
     QObject::connect(strip.imgMusicTab, &skin::SkinImage::mouseReleased, strip.imgMusicTab,
                      [this](Qt::MouseButton button) {
-                         app::skipOnError([&] { imgMusicTab_MouseUp(button == Qt::RightButton ? 2 : 1); });
+                         core::skipOnError([&] { imgMusicTab_MouseUp(button == Qt::RightButton ? 2 : 1); });
                      });
     QObject::connect(strip.tabMusicClose, &skin::SkinImage::clicked, strip.tabMusicClose,
-                     [this] { app::skipOnError([&] { tabMusicClose_Click(); }); });
+                     [this] { core::skipOnError([&] { tabMusicClose_Click(); }); });
     QObject::connect(strip.imgMusicTabMini, &skin::SkinImage::clicked, strip.imgMusicTabMini,
-                     [this] { app::skipOnError([&] { imgMusicTabMini_Click(); }); });
+                     [this] { core::skipOnError([&] { imgMusicTabMini_Click(); }); });
 }
 
 bool Tabs::isOpen(int Index) const
@@ -101,14 +101,14 @@ void Tabs::connectElement(int Index)
 {
     TabStrip& strip = web_.strip;
     const auto select = [this, Index](Qt::MouseButton button) {
-        app::skipOnError([&] { tabtab_MouseUp(Index, button == Qt::RightButton ? 2 : 1); });
+        core::skipOnError([&] { tabtab_MouseUp(Index, button == Qt::RightButton ? 2 : 1); });
     };
     QObject::connect(strip.tabtab[Index], &skin::SkinImage::mouseReleased, strip.tabtab[Index], select);
     QObject::connect(strip.tabLabel[Index], &skin::SkinImage::mouseReleased, strip.tabLabel[Index], select);
     QObject::connect(strip.tabClose[Index], &skin::SkinImage::clicked, strip.tabClose[Index],
-                     [this, Index] { app::skipOnError([&] { tabClose_Click(Index); }); });
+                     [this, Index] { core::skipOnError([&] { tabClose_Click(Index); }); });
     QObject::connect(strip.mnuTabTab[Index], &QAction::triggered, strip.mnuTabTab[Index],
-                     [this, Index] { app::skipOnError([&] { tabtab_MouseUp(Index, 1); }); });
+                     [this, Index] { core::skipOnError([&] { tabtab_MouseUp(Index, 1); }); });
 }
 
 void Tabs::connectPage(int Index, QWebEnginePage* page)
@@ -116,10 +116,10 @@ void Tabs::connectPage(int Index, QWebEnginePage* page)
     QObject::connect(page, &QWebEnginePage::loadFinished, page, [this, Index](bool ok) {
         // A failed load shows no error page and changes nothing.
         if (ok)
-            app::skipOnError([&] { Browser_NavigateComplete2(Index); });
+            core::skipOnError([&] { Browser_NavigateComplete2(Index); });
     });
     QObject::connect(page, &QWebEnginePage::titleChanged, page, [this, Index](const QString& title) {
-        app::skipOnError([&] { Browser_TitleChange(Index, title); });
+        core::skipOnError([&] { Browser_TitleChange(Index, title); });
     });
     QObject::connect(page, &QWebEnginePage::newWindowRequested, page,
                      [this](QWebEngineNewWindowRequest& request) { Browser_NewWindow2(request); });
@@ -267,7 +267,7 @@ void Tabs::Browser_TitleChange(int Index, const QString& title)
 
 void Tabs::Browser_NewWindow2(QWebEngineNewWindowRequest& request)
 {
-    app::skipOnError([&] {
+    core::skipOnError([&] {
         NextTabIndex = static_cast<int>(web_.Browser.size());
         GetNewBrowser(&request);
         tabtab_MouseUp(static_cast<int>(web_.Browser.size()) - 1, 1);

@@ -1,6 +1,6 @@
 // The browser's entries of the menu bar and of the tab pop-up.
-#include "app/ErrorStyle.h"
 #include "app/MenuTree.h"
+#include "core/ErrorStyle.h"
 #include "web/WebPart.h"
 
 #include <QAction>
@@ -11,7 +11,7 @@ void WebPart::connectMenus(const app::MenuTree& tree)
 {
     const auto entry = [&tree](const char* name, std::function<void()> click) {
         QAction* action = tree.action(QLatin1String(name));
-        QObject::connect(action, &QAction::triggered, action, [click] { app::skipOnError(click); });
+        QObject::connect(action, &QAction::triggered, action, [click] { core::skipOnError(click); });
         action->setEnabled(true);
     };
     const auto openWebsite = [this] { tabs.OpenWebsite(); };

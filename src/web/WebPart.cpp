@@ -1,7 +1,7 @@
 #include "web/WebPart.h"
 
-#include "app/Addresses.h"
 #include "app/MainLayout.h"
+#include "core/Addresses.h"
 #include "web/UserProfile.h"
 
 #include <QComboBox>
@@ -82,7 +82,7 @@ QWebEnginePage* WebPart::backgroundPage()
 
 void WebPart::showBackgroundPage()
 {
-    backgroundPage()->load(app::makerBackgroundPage());
+    backgroundPage()->load(core::makerBackgroundPage());
 }
 
 PlayerAndLibrary& WebPart::media()

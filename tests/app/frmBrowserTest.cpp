@@ -1,4 +1,3 @@
-#include "app/Addresses.h"
 #include "app/App.h"
 #include "app/Forms.h"
 #include "app/LoadTimer.h"
@@ -6,13 +5,14 @@
 #include "app/frmActivate.h"
 #include "app/frmBrowser.h"
 #include "app/frmLogin.h"
+#include "core/Addresses.h"
 #include "data/DataError.h"
 #include "platform/InstanceLock.h"
+#include "skin/SkinImage.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/RecordingMciEngine.h"
 #include "support/TempProgramFolder.h"
-#include "skin/SkinImage.h"
 #include "support/TestProgram.h"
 #include "web/WebPart.h"
 
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, EachMissingDatabaseFileIsReportedAndTheLoadGoesOn)
         EXPECT_EQ(dialogs.shown[0].style, platform::Msg::OKOnly);
         EXPECT_EQ(dialogs.shown[0].prompt, QString("File missing - ") + c.file +
                                                "\nPlease re-install or download the file from '" +
-                                               app::makerHomePage() + "'");
+                                               core::makerHomePage() + "'");
         const auto unbound = c.unbound(main);
         for (data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
             EXPECT_EQ(dat->isOpen(), !unbound.contains(dat));
@@ -378,7 +378,7 @@ TEST_F(MainWindowTest, AStartWithACommandLineAsksForTheBackgroundPage)
         EXPECT_EQ(main.StartedWithCommand, !command.isEmpty());
         const auto* background = main.web().BrowserBG->findChild<QWebEnginePage*>(); // none: nothing asked
         EXPECT_EQ(background ? background->requestedUrl() : QUrl(),
-                  command.isEmpty() ? QUrl() : app::makerBackgroundPage());
+                  command.isEmpty() ? QUrl() : core::makerBackgroundPage());
         Forms::unloadAll();
     }
 }

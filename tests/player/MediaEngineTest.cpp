@@ -1,6 +1,6 @@
 // The module against the real engine: every procedure's result on real
 // files, as the player will see them.
-#include "app/Useful.h"
+#include "core/Useful.h"
 #include "platform/FileNames.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"

@@ -120,7 +120,7 @@ struct QueueStep {
     void operator()()
     {
         ++calls;
-        library::HiddenList& queue = player.lstNowPlaying;
+        core::HiddenList& queue = player.lstNowPlaying;
         queue.ListIndex = queue.ListIndex + 1 < queue.ListCount() ? queue.ListIndex + 1 : 0;
         player.PlaySong(queue.List(queue.ListIndex));
     }

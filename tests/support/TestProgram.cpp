@@ -1,8 +1,8 @@
 #include "support/TestProgram.h"
 
 #include "app/App.h"
-#include "app/FormTimer.h"
 #include "app/Forms.h"
+#include "core/FormTimer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,7 +17,7 @@ HeldTimers::HeldTimers()
 
 bool HeldTimers::eventFilter(QObject* watched, QEvent* event)
 {
-    return event->type() == QEvent::Timer && qobject_cast<app::FormTimer*>(watched) != nullptr;
+    return event->type() == QEvent::Timer && qobject_cast<core::FormTimer*>(watched) != nullptr;
 }
 
 namespace {

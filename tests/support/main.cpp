@@ -2,8 +2,8 @@
 // unless the caller chose another, so widget tests run in-process. The
 // windows' timers tick only when a test calls their tick, and each test
 // starts with the program as at a fresh start.
-#include "app/Addresses.h"
 #include "app/Forms.h"
+#include "core/Addresses.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(corvane::app::kAppTitle);
+    QApplication::setApplicationName(corvane::core::kAppTitle);
     ::testing::InitGoogleTest(&argc, argv);
     corvane::test::HeldTimers held;
     corvane::test::resetProgramAfterEachTest();

@@ -1,5 +1,5 @@
 // What the address bar makes of the texts it is given.
-#include "app/Addresses.h"
+#include "core/Addresses.h"
 #include "support/QtPrinters.h"
 #include "web/AddressText.h"
 
@@ -27,10 +27,10 @@ TEST(AddressText, SearchWordsCannotEndTheQueryOrAddKeys)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         EXPECT_EQ(AddressText::searchAddress(QString::fromUtf8(c.words), AddressText::kSearchTail),
-                  corvane::app::searchEngine() + "/search?hl=en&q=" + c.query + "&btnG=Google+Search&meta=");
+                  corvane::core::searchEngine() + "/search?hl=en&q=" + c.query + "&btnG=Google+Search&meta=");
     }
     EXPECT_EQ(AddressText::searchAddress("Abba - Waterloo", AddressText::kLyricsTail),
-              corvane::app::searchEngine() + "/search?hl=en&q=Abba+-+Waterloo+Lyrics&btnG=Google+Search&meta=");
+              corvane::core::searchEngine() + "/search?hl=en&q=Abba+-+Waterloo+Lyrics&btnG=Google+Search&meta=");
 }
 
 TEST(AddressText, ATitleWithItsAddressInBracketsOpensTheAddress)

@@ -2,15 +2,15 @@
 // The main window after a log-in, on the screen, with the maker's pages and
 // the web search pointed at a loopback server of the test's own.
 
-#include "app/Addresses.h"
 #include "app/Forms.h"
 #include "app/MenuTree.h"
 #include "app/PasswordHash.h"
 #include "app/frmBrowser.h"
+#include "core/Addresses.h"
 #include "support/FakeDialogs.h"
 #include "support/HttpFixture.h"
-#include "support/QtPrinters.h"
 #include "support/LoginSupport.h"
+#include "support/QtPrinters.h"
 #include "support/TempProgramFolder.h"
 #include "web/WebPart.h"
 
@@ -73,11 +73,11 @@ protected:
     MemorySecrets secrets;
     HttpFixture server;
 
-    void SetUp() override { app::pointSitesAt(server.base(), server.base()); }
+    void SetUp() override { core::pointSitesAt(server.base(), server.base()); }
     void TearDown() override
     {
         app::Forms::unloadAll();
-        app::pointSitesAt(QString(), QString());
+        core::pointSitesAt(QString(), QString());
     }
 
     // Logs "Ann" in automatically (her row is added at the first call) and

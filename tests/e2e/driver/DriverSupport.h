@@ -3,10 +3,10 @@
 // What the end-to-end drivers share: their steps, the main window on the
 // screen, the user they sign in automatically, and the one message a driver
 // expects.
-#include "app/AppPaths.h"
 #include "app/Forms.h"
 #include "app/PasswordHash.h"
 #include "app/frmBrowser.h"
+#include "core/AppPaths.h"
 #include "data/DataControl.h"
 
 #include <QAbstractButton>
@@ -56,7 +56,7 @@ inline bool mainShown()
 // program folder has users already.
 inline void addAutomaticUser(const QString& password)
 {
-    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
+    data::DataControl dat(core::inApplicationFolder(QStringLiteral("dbLogin.mdb")),
                           QStringLiteral("SELECT * from tblLogin"));
     dat.Refresh();
     auto& rs = dat.Recordset();

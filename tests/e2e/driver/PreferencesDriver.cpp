@@ -10,12 +10,12 @@
 //     bar offers the mode "Web" only, chosen and disabled.
 // It prints what it did and ends with 0 when every step held.
 #include "DriverSupport.h"
-#include "app/AppPaths.h"
 #include "app/Forms.h"
 #include "app/ShellMenus.h"
 #include "app/Startup.h"
 #include "app/frmBrowser.h"
 #include "app/frmInfo.h"
+#include "core/AppPaths.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
 #include "platform/InstanceLock.h"
@@ -46,7 +46,7 @@ namespace {
 
 QString settingsRow(int id)
 {
-    data::DataControl dat(app::inApplicationFolder(QStringLiteral("dbHistory.mdb")),
+    data::DataControl dat(core::inApplicationFolder(QStringLiteral("dbHistory.mdb")),
                           QStringLiteral("SELECT * from tblHistory"));
     dat.Refresh();
     auto& rs = dat.Recordset();

@@ -1,4 +1,4 @@
-#include "app/Useful.h"
+#include "core/Useful.h"
 
 #include "data/DataControl.h"
 #include "platform/FileNames.h"

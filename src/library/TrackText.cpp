@@ -1,23 +1,6 @@
-#include "library/TrackRef.h"
+#include "library/TrackText.h"
 
 namespace corvane::library {
-
-bool isSongId(const QString& ref)
-{
-    if (ref.isEmpty())
-        return false;
-    for (const QChar c : ref)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    bool fits = false;
-    ref.toLongLong(&fits);
-    return fits;
-}
-
-qint64 songIdOf(const QString& ref)
-{
-    return ref.toLongLong();
-}
 
 QString trimBlanks(const QString& text)
 {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-namespace corvane::app {
+namespace corvane::core {
 
 // "Skip and continue": a statement that fails is passed over and the handler
 // carries on with its next one.
@@ -51,4 +51,4 @@ QMetaObject::Connection connectAtEdge(const Sender* sender, Signal signal, Recei
                          [receiver, handler] { (receiver->*handler)(); });
 }
 
-} // namespace corvane::app
+} // namespace corvane::core

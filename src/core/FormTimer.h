@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ErrorStyle.h"
+#include "core/ErrorStyle.h"
 
 #include <QTimer>
 
-namespace corvane::app {
+namespace corvane::core {
 
 // A window's timer (the splash's Timer1, the tmrLoad timers, ...): a real
 // QTimer whose tick is a public procedure of its window, so tests call the
@@ -26,4 +26,4 @@ public:
     }
 };
 
-} // namespace corvane::app
+} // namespace corvane::core

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace corvane::app {
+namespace corvane::core {
 
 // The application's title, used by message boxes without a title of their own.
 inline const QString kAppTitle = QStringLiteral("Corvane");
@@ -36,4 +36,4 @@ QUrl makerBackgroundPage();
 // "origin").
 QUrl makerUpdatePage();
 
-} // namespace corvane::app
+} // namespace corvane::core

@@ -1,9 +1,9 @@
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-namespace corvane::app {
+namespace corvane::core {
 
 QString applicationFolder()
 {
@@ -18,4 +18,4 @@ QString inApplicationFolder(const QString& name)
     return applicationFolder() + QLatin1Char('/') + name;
 }
 
-} // namespace corvane::app
+} // namespace corvane::core

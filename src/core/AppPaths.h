@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace corvane::app {
+namespace corvane::core {
 
 // The program's folder: the one holding the executable, the database files
 // and images/. CORVANE_HOME, when set, points the program at another folder.
@@ -11,4 +11,4 @@ QString applicationFolder();
 // A file of the program's folder: the folder, "/" and the name.
 QString inApplicationFolder(const QString& name);
 
-} // namespace corvane::app
+} // namespace corvane::core

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace corvane::library {
+namespace corvane::core {
 
 // A list that is never shown but is read by index: the play queue, a view's
 // track references, the cue list's paths. Copies share their items until
@@ -29,4 +29,4 @@ public:
     int ListIndex = -1; // the current entry; -1 for none
 };
 
-} // namespace corvane::library
+} // namespace corvane::core

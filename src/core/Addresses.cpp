@@ -1,8 +1,8 @@
-#include "app/Addresses.h"
+#include "core/Addresses.h"
 
 #include <QUrlQuery>
 
-namespace corvane::app {
+namespace corvane::core {
 
 namespace {
 QString& makerSiteInUse()
@@ -75,4 +75,4 @@ QUrl makerUpdatePage()
     return applicationPage(QStringLiteral("update"));
 }
 
-} // namespace corvane::app
+} // namespace corvane::core
