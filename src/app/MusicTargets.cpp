@@ -30,7 +30,7 @@ void MusicTargets::AddOpenWith(const QString& path)
 
 void MusicTargets::CueFile(const QString& path, const QString& caption)
 {
-    library::CueList& cue = library_.cue;
+    player::CueList& cue = library_.cue;
     cue.CueFile(path, caption);
     cue.CuePending = true;
     cue.CueHeadIsPath = true;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/HiddenList.h"
-#include "library/CueList.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
+#include "player/CueList.h"
 
 #include <QStringList>
 #include <deque>
@@ -48,7 +48,7 @@ public:
 
     MusicLists lists;
     PlaylistPanel playlists;
-    CueList cue;
+    player::CueList cue;
     Window window;
     // "Just Show Tracks", once the window has its menus.
     QAction* mnuMusicJustTracks = nullptr;

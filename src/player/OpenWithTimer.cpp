@@ -33,7 +33,7 @@ void OpenWithTimer::playFirst()
     QCoreApplication::processEvents();
     // The hand-over cued the file too: it leaves the cue list before it
     // plays, so a refused file is not tried again from there.
-    if (library::CueList* cue = order_.cue)
+    if (CueList* cue = order_.cue)
         for (int i = 0; i < cue->ListCount(); ++i)
             if (cue->lstCuedSongsPath.List(i) == filename) {
                 cue->RemoveEntry(i);

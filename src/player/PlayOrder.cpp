@@ -74,7 +74,7 @@ bool PlayOrder::chooseNext(QString& filename)
 // the flags then follow the new head.
 bool PlayOrder::takeCuedPath(QString& filename)
 {
-    library::CueList& c = *cue;
+    CueList& c = *cue;
     if (c.ListCount() == 0) {
         c.CueHeadIsPath = c.CuePending = false;
         return takeQueueEntry(filename);
@@ -93,7 +93,7 @@ bool PlayOrder::takeCuedPath(QString& filename)
 // The head of the cue list is a library song or a path.
 bool PlayOrder::takeCuedEntry(QString& filename)
 {
-    library::CueList& c = *cue;
+    CueList& c = *cue;
     if (c.ListCount() == 0) {
         c.CuePending = false;
         return takeQueueEntry(filename);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/HiddenList.h"
-#include "library/CueList.h"
+#include "player/CueList.h"
 #include "player/OpenWithTimer.h"
 #include "player/RepeatShuffle.h"
 
@@ -45,7 +45,7 @@ public:
     // The library's side: a SongID's FilePath, empty when no song has it.
     std::function<QString(qint64 SongID)> GetSongPath;
     // The cue list (the library's).
-    library::CueList* cue = nullptr;
+    CueList* cue = nullptr;
 
     // Starts the next song.
     void EndOfSongCode();

@@ -115,7 +115,7 @@ TEST_F(SecondStart, TwoFilesWhileTheFirstRunsAreCuedAndPlayNext)
     waitFor({second.get()});
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
 
-    const library::CueList& cue = main.library().cue;
+    const player::CueList& cue = main.library().cue;
     EXPECT_EQ(cue.lstCuedSongsPath.items, QStringList({ab, cd}));
     EXPECT_EQ(cue.lstCuedSongs->count(), 2);
     EXPECT_EQ(cue.lstCuedSongs->item(1)->text(), "c - d");

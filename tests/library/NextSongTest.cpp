@@ -143,7 +143,7 @@ protected:
 TEST_F(NextSong, StartsOnTheEngineInEachOrderOfPlay)
 {
     library().Command1();
-    library::CueList& cue = library().cue;
+    player::CueList& cue = library().cue;
     struct Case {
         const char* what;
         bool atTheEnd; // cross-fade off: the song plays to its end

@@ -2,7 +2,7 @@
 // queue in order or shuffled, and the files handed over on the command line.
 // The player's side is a seam that records what it was asked to play.
 #include "app/MenuTree.h"
-#include "library/CueList.h"
+#include "player/CueList.h"
 #include "platform/Random.h"
 #include "player/PlayerPart.h"
 
@@ -68,7 +68,7 @@ protected:
     app::MenuTree menus{menuWindow};
     player::PlayerPart player{&surface, fraControls, new QWidget(&surface), [] {}, menus};
     player::PlayOrder& order = player.order;
-    library::CueList cue;
+    player::CueList cue;
     QListWidget cuedTexts;
     QAction shuffle;
     QStringList played;

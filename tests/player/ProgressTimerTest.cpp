@@ -165,7 +165,7 @@ TEST_F(Progress, RunningTimesAsMinutesAndSeconds)
 TEST_F(Progress, TheNextSongStartsAtTheMarkerInEachOrderOfPlay)
 {
     const QString f1 = media.wav("one.wav", 1.6), f2 = media.wav("two.wav", 1.6), f3 = media.wav("three.wav", 1.6);
-    library::CueList cue;
+    player::CueList cue;
     QListWidget cuedTexts;
     cue.lstCuedSongs = &cuedTexts;
     player.order.cue = &cue;

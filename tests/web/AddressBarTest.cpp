@@ -231,7 +231,7 @@ TEST_F(AddressBar, TheWindowsPlayerKeepsTheTextAndItsCueListTakesTheDroppedFiles
     const QString first = file("first.mp3");
     const QString second = file("Abba - Waterloo.mp3");
     drop(web().txtAddress, {first, second});
-    library::CueList& cue = main.library().cue;
+    player::CueList& cue = main.library().cue;
     EXPECT_EQ(main.library().CuedPaths(), QStringList({second}));
     ASSERT_EQ(cue.lstCuedSongs->count(), 1);
     EXPECT_EQ(cue.lstCuedSongs->item(0)->text(), "Abba - Waterloo");

@@ -1,8 +1,8 @@
-#include "library/CueList.h"
+#include "player/CueList.h"
 
 #include <QListWidget>
 
-namespace corvane::library {
+namespace corvane::player {
 
 void CueList::AddFile(const QString& path, const QString& caption)
 {
@@ -24,4 +24,4 @@ void CueList::RemoveEntry(int index)
         delete lstCuedSongs->takeItem(index);
 }
 
-} // namespace corvane::library
+} // namespace corvane::player

@@ -4,13 +4,14 @@
 
 class QListWidget;
 
-namespace corvane::library {
+namespace corvane::player {
 
 // The cue list: what plays next, ahead of the play queue. The visible list
 // shows each entry's text; the hidden one holds its track reference at the
 // same index. The flags say how the player takes the head at the end of a
 // song: CueHeadIsPath (entry 0 is a file path) before CuePending (play the
-// cue list); neither: the cue list is left alone.
+// cue list); neither: the cue list is left alone. The library holds it on
+// the music page (lstCuedSongs is its list); the order of play takes its head.
 struct CueList {
     QListWidget* lstCuedSongs = nullptr;
     core::HiddenList lstCuedSongsPath;
@@ -28,4 +29,4 @@ struct CueList {
     void RemoveEntry(int index);
 };
 
-} // namespace corvane::library
+} // namespace corvane::player
