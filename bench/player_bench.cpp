@@ -3,6 +3,7 @@
 // slider are heard, and how much processor a cross-fade in progress costs.
 #include "BenchSupport.h"
 #include "app/MenuTree.h"
+#include "app/PartMenus.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "player/Media.h"
@@ -43,7 +44,7 @@ struct Player {
         auto* surface = new QWidget;
         window.setCentralWidget(surface);
         part = std::make_unique<player::PlayerPart>(surface, new QWidget(surface), new QWidget(surface),
-                                                    [] {}, tree);
+                                                    [] {}, app::playerMenus(tree));
         part->mnuQuickFade_Click();
     }
     ~Player()

@@ -1,12 +1,56 @@
-// The player's links to the rest of the main window.
+// The browser's and the player's links to the rest of the main window.
+#include "app/MainLayout.h"
+#include "app/Forms.h"
+#include "app/MainRegions.h"
+#include "app/frmActivate.h"
+#include "app/WindowPlayerAndLibrary.h"
 #include "app/frmBrowser.h"
 #include "library/LibraryPart.h"
+#include "player/PlayerPart.h"
 #include "player/PlayerWindow.h"
 #include "web/WebPart.h"
+#include "web/WebWindow.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <utility>
 
 namespace corvane::app {
+
+web::WebWindow frmBrowser::webLinks()
+{
+    web::WebWindow links;
+    links.window = this;
+    links.fraMusicTab = regions_->fraMusicTab;
+    links.media = media_.get();
+    links.windowWidth = [this] { return centralWidget()->width() * skin::kTwipsPerPixel + kFrameWidthTwips; };
+    links.Form_Resize = [this] { Form_Resize(); };
+    links.loading = [this] { return load_.tmrLoad.isActive(); };
+    links.takeStartedWithCommand = [this] { return std::exchange(StartedWithCommand, false); };
+    links.closeMusic = [this] { player_->closeMusic(); };
+    links.libraryHasTracks = [this] {
+        const QAbstractItemModel* tracks = library_->lists.lstTracks->model();
+        return tracks && tracks->rowCount() > 0;
+    };
+    links.mnuAddToLibrary_Click = [this] { mnuAddToLibrary_Click(); };
+    return links;
+}
+
+library::LibraryWindow frmBrowser::libraryLinks()
+{
+    library::LibraryWindow links;
+    links.Form_Resize = [this] { Form_Resize(); };
+    links.showLoading = [](const QString& caption) {
+        if (Forms::isActivateLoaded())
+            Forms::Activate().setStatus(caption);
+    };
+    links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    // The lists' keys reach the dispatcher before the lists (KeyForwarding),
+    // so KeyDown stays unset. LoadFavs, cmdAssociate and theresize come with
+    // the favourites panel, the file association and the video window.
+    return links;
+}
 
 player::PlayerWindow frmBrowser::playerLinks()
 {

@@ -1,6 +1,7 @@
 #include "app/KeyDispatcher.h"
 
 #include "core/ErrorStyle.h"
+#include "core/KeyShift.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -54,12 +55,6 @@ int keyCodeOf(int qtKey)
     }
 }
 
-int shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0) | (modifiers & Qt::MetaModifier ? 8 : 0);
-}
-
 KeyForwarding::KeyForwarding(KeyDown keyDown, QObject* parent) : QObject(parent), keyDown_(std::move(keyDown))
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -81,7 +76,7 @@ bool KeyForwarding::eventFilter(QObject* watched, QEvent* event)
     const int code = keyCodeOf(key->key());
     if (code == 0 || !forwardsKeys(static_cast<QWidget*>(watched)->window()))
         return false;
-    const int shift = shiftOf(key->modifiers());
+    const int shift = core::shiftOf(key->modifiers());
     if (shift != 0)
         return false; // not the dispatcher's: the controls have it
     core::atQtEdge([&] { keyDown_(code, shift); });

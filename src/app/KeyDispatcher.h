@@ -41,10 +41,9 @@ constexpr int NextTrack = 176, PreviousTrack = 177, Stop = 178, PlayPause = 179;
 // or Alt); every other key, and any key with Shift, does nothing.
 void dispatchKey(KeyTargets& targets, int KeyCode, int Shift);
 
-// A key as the dispatcher knows it: its code (0 for a key it does not know)
-// and Shift (1 Shift, 2 Ctrl, 4 Alt, 8 the logo key).
+// A key as the dispatcher knows it: its code (0 for a key it does not know);
+// its Shift is core::shiftOf.
 int keyCodeOf(int qtKey);
-int shiftOf(Qt::KeyboardModifiers modifiers);
 
 // Every key pressed in a window that passes its keys on (the main window,
 // frmAdd, frmVideo, frmAddMedia, frmInfo, frmAbout; not the splash, the

@@ -5,6 +5,8 @@
 #include "app/Forms.h"
 #include "app/MainRegions.h"
 #include "app/MenuTree.h"
+#include "app/PartMenus.h"
+#include "app/WindowPlayerAndLibrary.h"
 #include "app/WindowSurface.h"
 #include "app/WindowTargets.h"
 #include "app/frmInfo.h"
@@ -53,18 +55,21 @@ frmBrowser::frmBrowser(QWidget* parent)
     const auto reset = [this] { NoMouseOvers(); };
     menuTree_ = std::make_unique<MenuTree>(*this);
     regions_ = std::make_unique<MainRegions>(surface);
-    web_ = std::make_unique<web::WebPart>(*this, surface, reset);
+    media_ = std::make_unique<WindowPlayerAndLibrary>(*this);
+    web_ = std::make_unique<web::WebPart>(surface, reset, webLinks());
     player_ = std::make_unique<player::PlayerPart>(surface, regions_->fraControls, regions_->fraSearch, reset,
-                                                   *menuTree_, playerLinks());
+                                                   playerMenus(*menuTree_), playerLinks());
     library_ = std::make_unique<library::LibraryPart>(surface, regions_->fraMusicTab, regions_->fraSearch,
-                                                      regions_->fraControls, reset, *player_, ListMaybeChanged);
+                                                      regions_->fraControls, reset, *player_, ListMaybeChanged,
+                                                      libraryLinks());
     targets_ = std::make_unique<WindowTargets>(*this);
     keyTargets_ = targets_.get();
     mailbox_ = std::make_unique<CommandMailbox>(surface, *targets_);
     new KeyForwarding([this](int KeyCode, int Shift) { KeyDown(KeyCode, Shift); }, this);
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     wireLibraryMenus();
-    web_->connectMenus(*menuTree_);
+    web_->connectMenus(webMenus(*menuTree_));
+    library_->connectMenus(libraryMenus(*menuTree_));
     registerControls();
     wireSkin();
     wireMusicTab();

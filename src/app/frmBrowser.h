@@ -14,6 +14,7 @@
 
 namespace corvane::web {
 class WebPart;
+struct WebWindow;
 }
 namespace corvane::platform {
 class CommandServer;
@@ -25,6 +26,7 @@ struct PlayerWindow;
 }
 namespace corvane::library {
 class LibraryPart;
+struct LibraryWindow;
 }
 
 namespace corvane::app {
@@ -32,6 +34,7 @@ namespace corvane::app {
 class KeyTargets;
 class MainRegions;
 class MenuTree;
+class WindowPlayerAndLibrary;
 class WindowTargets;
 
 // The main window. This class is its shell: load, the load timer, activation,
@@ -118,8 +121,10 @@ protected:
 
 private:
     void wireSkin();
-    // What the player reaches of the window.
+    // What the browser, the player and the library reach of the window.
+    web::WebWindow webLinks();
     player::PlayerWindow playerLinks();
+    library::LibraryWindow libraryLinks();
     void wireMusicTab();
     void wireSettingsAndHistory();
     void wireLibraryMenus();
@@ -137,6 +142,7 @@ private:
     void openMailbox();
 
     std::unique_ptr<MainRegions> regions_;
+    std::unique_ptr<WindowPlayerAndLibrary> media_;
     std::unique_ptr<web::WebPart> web_;
     std::unique_ptr<player::PlayerPart> player_;
     std::unique_ptr<library::LibraryPart> library_;

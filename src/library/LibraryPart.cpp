@@ -32,9 +32,11 @@ void onListKey(ListBox* list, const std::function<void(int, int)>& keyDown)
 } // namespace
 
 LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
-                         const std::function<void()>& reset, player::PlayerPart& player, bool& listMaybeChanged)
+                         const std::function<void()>& reset, player::PlayerPart& player, bool& listMaybeChanged,
+                         LibraryWindow links)
     : lists(fraMusicTab, fraSearch, fraControls, reset),
       playlists(surface, reset),
+      window(std::move(links)),
       ListMaybeChanged(listMaybeChanged),
       player_(player),
       fraControls_(fraControls)
@@ -92,12 +94,6 @@ LibraryStore& LibraryPart::store()
 void LibraryPart::closeStore()
 {
     store_.reset();
-}
-
-void LibraryPart::runHook(const std::function<void()>& hook) const
-{
-    if (hook)
-        hook();
 }
 
 void LibraryPart::rebuild(bool reload, std::function<void()> work)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/HiddenList.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
 #include "player/CueList.h"
@@ -10,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QListView;
 
 namespace corvane::player {
@@ -26,32 +27,23 @@ class SongWriter;
 // views and playlists, the artists of the current view and its tracks),
 // the hidden lists behind them, the splitter and "Just Show Tracks", the
 // cue list, and the procedures that fill them from the library's store.
+// It plays through the player's part and fills the player's links to the
+// library (the cue list, a SongID's file, the play counts); it reaches the
+// rest of the window through its links (LibraryWindow) and its menu entries
+// (LibraryMenus).
 class LibraryPart {
 public:
-    // What the library reaches of the window and its other parts. An empty
-    // one is passed over.
-    struct Window {
-        std::function<void()> Form_Resize;
-        std::function<void(const QString&)> showLoading; // the splash's status caption
-        // The window's keys: the key as Qt names it (Enter is 13) and the
-        // modifiers held.
-        std::function<void(int KeyCode, int Shift)> KeyDown;
-        std::function<void(const QString&)> PopulateHistory;
-        std::function<void()> LoadFavs;
-        std::function<void()> cmdAssociate;
-        std::function<void()> theresize; // settles the video window
-    };
-
     LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
-                const std::function<void()>& reset, player::PlayerPart& player, bool& ListMaybeChanged);
+                const std::function<void()>& reset, player::PlayerPart& player, bool& ListMaybeChanged,
+                LibraryWindow links = {});
     ~LibraryPart();
 
     MusicLists lists;
     PlaylistPanel playlists;
     player::CueList cue;
-    Window window;
-    // "Just Show Tracks", once the window has its menus.
-    QAction* mnuMusicJustTracks = nullptr;
+    LibraryWindow window;
+    // The menu entries, once the window has handed them over (connectMenus).
+    LibraryMenus menus;
 
     // The track list shows another view than the one the play queue was
     // taken from (the window's public flag).
@@ -96,6 +88,8 @@ public:
     void lblSlider_MouseMove(int Y);
     void lblSlider_MouseUp();
     void mnuMusicJustTracks_Click();
+    // Keeps the library's menu entries, connects and enables them.
+    void connectMenus(const LibraryMenus& entries);
 
     // Later work: the library search runs again; the preferences dialog's
     // playlist list is filled.
@@ -132,7 +126,6 @@ private:
     void showTopTwenty();
     void addOpenWithFiles();
     void showPlayLook(bool play);
-    void runHook(const std::function<void()>& hook) const;
 
     player::PlayerPart& player_;
     QWidget* fraControls_;

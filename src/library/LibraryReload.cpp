@@ -18,8 +18,7 @@ void LibraryPart::Command1()
 void LibraryPart::reloadSteps()
 {
     const auto loading = [this](const QString& caption) {
-        if (window.showLoading)
-            window.showLoading(caption);
+        core::call(window.showLoading, caption);
         QCoreApplication::processEvents();
     };
     try {
@@ -29,10 +28,10 @@ void LibraryPart::reloadSteps()
         DisplayArtists(QString());
         DisplayTracks(QString(), QString());
         loading(QStringLiteral("Favourites"));
-        runHook(window.LoadFavs);
+        core::call(window.LoadFavs);
         QCoreApplication::processEvents();
         addOpenWithFiles();
-        runHook(window.cmdAssociate);
+        core::call(window.cmdAssociate);
     } catch (const std::exception&) {
     }
 }
@@ -44,8 +43,7 @@ void LibraryPart::addOpenWithFiles()
     const core::HiddenList& handedOver = player_.order.openWith.lstOpenWith;
     if (handedOver.ListCount() == 0)
         return;
-    if (window.showLoading)
-        window.showLoading(QStringLiteral("Initial tracks"));
+    core::call(window.showLoading, QStringLiteral("Initial tracks"));
     QCoreApplication::processEvents();
     const QStringList files = handedOver.items;
     ImportScope batch(*songs());

@@ -67,7 +67,7 @@ void LibraryPart::MoveSlider()
 
 void LibraryPart::mnuMusicJustTracks_Click()
 {
-    const bool ticked = mnuMusicJustTracks && mnuMusicJustTracks->isChecked();
+    const bool ticked = menus.mnuMusicJustTracks && menus.mnuMusicJustTracks->isChecked();
     skin::TwipRect tracks = skin::twipRect(lists.lstTracks);
     const skin::TwipRect playLists = skin::twipRect(lists.lstPlayLists);
     if (ticked) {
@@ -81,10 +81,10 @@ void LibraryPart::mnuMusicJustTracks_Click()
         tracks.top = playLists.top;
     }
     skin::setTwipRect(lists.lstTracks, tracks);
-    if (mnuMusicJustTracks)
-        mnuMusicJustTracks->setChecked(!ticked);
+    if (menus.mnuMusicJustTracks)
+        menus.mnuMusicJustTracks->setChecked(!ticked);
     // Both ways the layout settles the lists at once.
-    runHook(window.Form_Resize);
+    core::call(window.Form_Resize);
 }
 
 } // namespace corvane::library

@@ -43,7 +43,7 @@ void LibraryPart::lstTracks_DblClick()
                 }
             }
         }
-        runHook(window.theresize);
+        core::call(window.theresize);
     } catch (const std::exception&) {
     }
 }
@@ -62,8 +62,7 @@ void LibraryPart::lstPlayLists_KeyDown(int KeyCode, int Shift)
 {
     if (KeyCode == 13)
         lists.lstTracks->setFocus();
-    if (window.KeyDown)
-        window.KeyDown(KeyCode, Shift);
+    core::call(window.KeyDown, KeyCode, Shift);
 }
 
 void LibraryPart::lstArtists_KeyDown(int KeyCode, int Shift)
@@ -75,8 +74,7 @@ void LibraryPart::lstTracks_KeyDown(int KeyCode, int Shift)
 {
     if (KeyCode == 13)
         lstTracks_DblClick();
-    if (window.KeyDown)
-        window.KeyDown(KeyCode, Shift);
+    core::call(window.KeyDown, KeyCode, Shift);
 }
 
 } // namespace corvane::library

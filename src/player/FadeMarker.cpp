@@ -66,7 +66,7 @@ void FadeMarker::lblStartFade_MouseUp(int Button, double)
         menus_.mnuCrossfade->popup(QCursor::pos());
     s_.CrossfadeSeconds = static_cast<int>(std::nearbyint(c_.picSongProgress->ScaleWidth() - left()));
     s_.MarkerAtEnd = false;
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 } // namespace corvane::player

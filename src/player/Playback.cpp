@@ -96,8 +96,8 @@ bool Playback::start(const QString& filename)
         return refuse();
     c_.lblNoFile->hide();
     s_.MissingFileCount = 0;
-    call(window_.AddSiteToHistory, QStringLiteral("Music"), filename);
-    if (!call(window_.loading))
+    core::call(window_.AddSiteToHistory, QStringLiteral("Music"), filename);
+    if (!core::call(window_.loading))
         AddPlayCount(filename);
     s_.IsVideo = false;
     s_.PlaybackStopped = false;
@@ -170,15 +170,15 @@ void Playback::setUpPicture(const QString& filename)
         }
         if (window.isMaximized())
             window.theresize();
-        else if (!call(window_.sidePanelOpen))
-            call(window_.cmdFavs_Click);
-        call(window_.Form_Resize);
+        else if (!core::call(window_.sidePanelOpen))
+            core::call(window_.cmdFavs_Click);
+        core::call(window_.Form_Resize);
     } else if (s_.VisualisationShown) {
         window.setWindowTitle(QStringLiteral("Visualisations"));
     } else {
         c_.picVideo->hide();
         CloseHole();
-        call(window_.Form_Resize);
+        core::call(window_.Form_Resize);
     }
     if (s_.IsVideo || s_.VisualisationShown) {
         window.show();
@@ -221,7 +221,7 @@ void Playback::placePicture()
 
 void Playback::AddPlayCount(const QString& filename)
 {
-    core::skipOnError([&] { call(window_.AddPlayCount, filename); });
+    core::skipOnError([&] { core::call(window_.AddPlayCount, filename); });
 }
 
 void Playback::imgPauseOver_Click()
@@ -230,7 +230,7 @@ void Playback::imgPauseOver_Click()
     Media::MciPause(QStringLiteral("b"));
     s_.tmrFade.stop();
     c_.showPlayLook();
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void Playback::imgPlayOver_Click()
@@ -250,9 +250,9 @@ void Playback::imgPlayOver_Click()
     } else if (plays(a) || plays(b)) {
         return;
     } else {
-        call(window_.lstTracks_DblClick);
+        core::call(window_.lstTracks_DblClick);
     }
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void Playback::imgStopOver_Click()
@@ -270,7 +270,7 @@ void Playback::imgStopOver_Click()
     tellNothingPlays();
     if (video_)
         video_->hide();
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void Playback::CloseHole()

@@ -3,40 +3,37 @@
 class QAction;
 class QMenu;
 
-namespace corvane::app {
-class MenuTree;
-}
-
 namespace corvane::player {
 
 class PlayerPart;
 
-// The player's entries of the window's menus, found by name. Their check
-// marks hold the player's choices: mute, the cross-fade preset and the
-// balance sweep's preset.
+// The player's entries of the window's menus, which the window hands over
+// (each one there). Their check marks hold the player's choices: mute, the
+// cross-fade preset and the balance sweep's preset.
 struct PlayerMenus {
-    explicit PlayerMenus(const app::MenuTree& tree);
-
-    QAction* mnuPlay;
-    QAction* mnuPause;
-    QAction* mnuStop;
-    QAction* mnuOpenMediaFile;
-    QAction* mnuMusicMute;
-    QAction* mnuIncreaseVolume;
-    QAction* mnuDecreaseVolume;
-    QAction* mnuIncreaseSpeed;
-    QAction* mnuDecreaseSpeed;
-    QAction* mnuNormalSpeed;
-    QAction* mnuQuickFade;
-    QAction* mnuMediumFade;
-    QAction* mnuLongFade;
-    QAction* mnuFadeOff;
-    QAction* mnuPanInstant;
-    QAction* mnuPanQuick;
-    QAction* mnuPanMedium;
-    QAction* mnuPanLong;
-    QAction* mnuPanOff;
-    QMenu* mnuCrossfade;
+    QAction* mnuPlay = nullptr;
+    QAction* mnuPause = nullptr;
+    QAction* mnuStop = nullptr;
+    QAction* mnuOpenMediaFile = nullptr;
+    QAction* mnuMusicMute = nullptr;
+    QAction* mnuIncreaseVolume = nullptr;
+    QAction* mnuDecreaseVolume = nullptr;
+    QAction* mnuIncreaseSpeed = nullptr;
+    QAction* mnuDecreaseSpeed = nullptr;
+    QAction* mnuNormalSpeed = nullptr;
+    QAction* mnuQuickFade = nullptr;
+    QAction* mnuMediumFade = nullptr;
+    QAction* mnuLongFade = nullptr;
+    QAction* mnuFadeOff = nullptr;
+    QAction* mnuPanInstant = nullptr;
+    QAction* mnuPanQuick = nullptr;
+    QAction* mnuPanMedium = nullptr;
+    QAction* mnuPanLong = nullptr;
+    QAction* mnuPanOff = nullptr;
+    // "Repeat 1" and "Shuffle" (the order of play's switches).
+    QAction* mnuRepeat = nullptr;
+    QAction* mnuShuffle = nullptr;
+    QMenu* mnuCrossfade = nullptr;
 
     bool muted() const;
     // Removes the check marks of the four cross-fade items, of the five

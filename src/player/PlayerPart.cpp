@@ -4,14 +4,15 @@
 #include "platform/Dialogs.h"
 #include "player/Media.h"
 
+#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace corvane::player {
 
 PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
-                       const std::function<void()>& reset, const app::MenuTree& menuTree, PlayerWindow links)
+                       const std::function<void()>& reset, PlayerMenus entries, PlayerWindow links)
     : controls(surface, fraControls, fraSearch, reset),
-      menus(menuTree),
+      menus(entries),
       window(std::move(links)),
       marker(*this, controls, menus, window),
       sound(*this, controls, menus, window),
@@ -19,6 +20,8 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
       panning(*this, menus, sound),
       playback(*this, controls, menus, window, fade, marker, sound)
 {
+    order.switches.mnuRepeat = menus.mnuRepeat;
+    order.switches.mnuShuffle = menus.mnuShuffle;
     connectPlayerMenus(*this);
     // The order of play passes over refused files itself: each try plays
     // one file or says why not.
@@ -149,6 +152,14 @@ void PlayerPart::mnuPanOff_Click()
 void PlayerPart::imgStopOver_Click()
 {
     playback.imgStopOver_Click();
+}
+
+void PlayerPart::closeMusic()
+{
+    PlaybackStopped = true;
+    Media::MciCloseAll();
+    controls.lblTrack->clear();
+    playback.tellNothingPlays();
 }
 
 } // namespace corvane::player

@@ -17,10 +17,6 @@
 #include <functional>
 #include <optional>
 
-namespace corvane::app {
-class MenuTree;
-}
-
 namespace corvane::player {
 
 // The player's part of the main window: its controls and menu entries, its
@@ -32,7 +28,7 @@ namespace corvane::player {
 class PlayerPart : public PlayerState {
 public:
     PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset,
-               const app::MenuTree& menuTree, PlayerWindow links = {});
+               PlayerMenus entries, PlayerWindow links = {});
 
     PlayerControls controls;
     PlayerMenus menus;
@@ -92,6 +88,9 @@ public:
     void mnuPanOff_Click();
     // Stop.
     void imgStopOver_Click();
+    // The music tab closes: playback stops for good, every device closes,
+    // the title empties and the messenger hears that nothing plays.
+    void closeMusic();
 
     // One try at a file for the order of play, which passes over refused
     // files itself; gives up (stops, says so once) when as many files in a

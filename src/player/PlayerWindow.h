@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Links.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,15 +32,5 @@ struct PlayerWindow {
     // The parent of the player's message and input boxes.
     QWidget* window = nullptr;
 };
-
-// Runs a link when it is there.
-template <class Signature, class... Args>
-auto call(const std::function<Signature>& link, Args&&... args)
-{
-    using Result = typename std::function<Signature>::result_type;
-    if (!link)
-        return Result();
-    return link(std::forward<Args>(args)...);
-}
 
 } // namespace corvane::player

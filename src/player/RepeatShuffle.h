@@ -15,7 +15,7 @@ class RepeatShuffle {
 public:
     explicit RepeatShuffle(PlayerControls& controls);
 
-    // The menu entries, once the window has its menus.
+    // The menu entries (the player's menus hand them over).
     QAction* mnuRepeat = nullptr;
     QAction* mnuShuffle = nullptr;
     // Gives the keyboard back to the address box.

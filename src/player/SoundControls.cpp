@@ -78,7 +78,7 @@ void SoundControls::imgVol_MouseDown(int, int X)
 {
     setBarWidth(X);
     volchanged();
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void SoundControls::mnuIncreaseVolume_Click()
@@ -109,7 +109,7 @@ void SoundControls::mnuMusicMute_Click()
 void SoundControls::lblMute_Click()
 {
     mnuMusicMute_Click();
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 double SoundControls::thumbLeft() const
@@ -131,7 +131,7 @@ void SoundControls::picSpeed_MouseDown(int, double X)
 
 void SoundControls::picSpeed_MouseUp()
 {
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void SoundControls::lblSongSpeed_MouseDown(int, double X)
@@ -153,7 +153,7 @@ void SoundControls::lblSongSpeed_MouseUp(int, double)
 {
     SpeedDragging = false;
     s_.SpeedPosition = rounded(thumbLeft());
-    call(window_.focusAddress);
+    core::call(window_.focusAddress);
 }
 
 void SoundControls::mnuIncreaseSpeed_Click()

@@ -1,8 +1,8 @@
 #include "web/AddressEntry.h"
 
-#include "app/KeyDispatcher.h"
-#include "app/frmBrowser.h"
 #include "core/ErrorStyle.h"
+#include "core/KeyShift.h"
+#include "core/Links.h"
 #include "core/Useful.h"
 #include "web/AddressText.h"
 #include "web/WebPart.h"
@@ -91,10 +91,9 @@ bool AddressEntry::enter()
                 return false;
             }
             media.AddMediaFromCommand(text());
-            if (web_.window.StartedWithCommand)
+            if (core::call(web_.window.takeStartedWithCommand))
                 for (const QString& cued : media.CuedPaths())
                     media.AddMediaFromCommand(cued);
-            web_.window.StartedWithCommand = false;
             setText(QString());
         }
     } else if (mode == QLatin1String("MSN")) {
@@ -121,7 +120,7 @@ bool AddressEntry::enter()
 void AddressEntry::endSteps(const QString& mode)
 {
     web_.txtAddress->clear();
-    if (!web_.window.tmrLoad().isActive())
+    if (!core::call(web_.window.loading))
         web_.PopulateHistory(historyKind(mode));
 }
 
@@ -204,9 +203,9 @@ bool AddressEntry::eventFilter(QObject* watched, QEvent* event)
         // the program's key forwarding, before any control sees them.
         core::skipOnError([&] {
             if (watched == bar.txtAddress)
-                txtAddress_KeyDown(code, app::shiftOf(key.modifiers()));
+                txtAddress_KeyDown(code, core::shiftOf(key.modifiers()));
             else if (addressBox)
-                cmbAddress_KeyDown(code, app::shiftOf(key.modifiers()));
+                cmbAddress_KeyDown(code, core::shiftOf(key.modifiers()));
         });
         // Enter has been handled; other keys go on into the box.
         return addressBox && code == kEnter;

@@ -3,7 +3,6 @@
 #include "core/ErrorStyle.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
-#include "library/LibraryPart.h"
 #include "platform/Dialogs.h"
 #include "web/AddressBar.h"
 
@@ -75,11 +74,11 @@ void History::PopulateHistory(const QString& HistType)
 // The newest songs played, newest first, for the library's "[Last 20]".
 void History::showLast20()
 {
-    if (!window_.library)
+    if (!window_.ShowMusicHistory)
         return;
     QStringList newest;
     core::skipOnError([&] { newest = table().newestTexts(kMusic, kLastSongs); });
-    window_.library->ShowMusicHistory(newest);
+    window_.ShowMusicHistory(newest);
 }
 
 void History::fillAddressList(const QString& kind)

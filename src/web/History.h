@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -12,9 +13,6 @@ class QWidget;
 
 namespace corvane::data {
 class DataControl;
-}
-namespace corvane::library {
-class LibraryPart;
 }
 
 namespace corvane::web {
@@ -34,7 +32,9 @@ public:
         const data::DataControl* datHistory = nullptr; // its file holds the history
         std::function<bool()> Save_History;
         std::function<int()> currentbrowser;
-        library::LibraryPart* library = nullptr;
+        // The library's "[Last 20]" view from the newest played files,
+        // newest first.
+        std::function<void(const QStringList& newestFirst)> ShowMusicHistory;
         QWidget* parent = nullptr; // of the question before deleting
     };
     void attach(Window window);

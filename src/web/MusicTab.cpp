@@ -1,20 +1,13 @@
 // The music tab: selecting it, closing it (which stops playback) and
 // opening it again.
-#include "app/frmBrowser.h"
-#include "app/MainRegions.h"
-#include "app/MenuTree.h"
-#include "library/LibraryPart.h"
+#include "core/Links.h"
 #include "platform/Dialogs.h"
-#include "player/Media.h"
-#include "player/PlayerPart.h"
 #include "web/Tabs.h"
 #include "web/WebPart.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 
 namespace corvane::web {
@@ -23,13 +16,13 @@ void Tabs::imgMusicTab_MouseUp(int Button)
 {
     TabStrip& strip = web_.strip;
     if (Button == 2) {
-        web_.window.menuTree().menu(QStringLiteral("mnuMusicPlayer"))->popup(QCursor::pos());
+        web_.menus.mnuMusicPlayer->popup(QCursor::pos());
     } else {
         MusicTabActive = true;
         for (skin::SkinImage* tab : strip.tabtab)
             strip.pictures.show(tab, QStringLiteral("dark.bmp"));
         strip.pictures.show(strip.imgMusicTab, QStringLiteral("musictab_pale.bmp"));
-        web_.window.regions().fraMusicTab->raise();
+        web_.window.fraMusicTab->raise();
         TabChange();
     }
     web_.txtAddress->clear();
@@ -38,19 +31,15 @@ void Tabs::imgMusicTab_MouseUp(int Button)
 void Tabs::tabMusicClose_Click()
 {
     TabStrip& strip = web_.strip;
-    player::PlayerPart& player = web_.window.player();
-    player.PlaybackStopped = true;
     strip.imgMusicTab->hide();
     strip.imgMusicTabMini->show();
     CorrectTabs();
-    web_.window.regions().fraMusicTab->hide();
+    web_.window.fraMusicTab->hide();
     strip.tabMusicClose->hide();
-    Media::MciCloseAll();
-    player.controls.lblTrack->clear();
+    core::call(web_.window.closeMusic);
     CheckOpenBrowser();
     ShowNextBrowser();
     MusicTabActive = false;
-    player.playback.tellNothingPlays();
     // The caption and the line follow the music tab's going: with no web
     // tab left, no page is selected.
     TabChange();
@@ -62,21 +51,20 @@ void Tabs::imgMusicTabMini_Click()
     TabStrip& strip = web_.strip;
     if (strip.imgMusicTab->isHidden())
         web_.txtAddress->clear();
-    web_.window.regions().fraMusicTab->show();
+    web_.window.fraMusicTab->show();
     strip.imgMusicTabMini->hide();
     strip.imgMusicTab->show();
     strip.tabMusicClose->show();
-    web_.window.Form_Resize();
+    core::call(web_.window.Form_Resize);
     imgMusicTab_MouseUp(1);
     CorrectTabs();
     QApplication::processEvents();
-    const QAbstractItemModel* tracks = web_.window.library().lists.lstTracks->model();
-    if (tracks && tracks->rowCount() > 0)
+    if (core::call(web_.window.libraryHasTracks))
         return;
     if (platform::MsgBox(
             QStringLiteral("You currently have no media files in your library, would you like to add media now?"),
-            platform::Msg::YesNo, QStringLiteral("Add Media"), &web_.window) == platform::Msg::Yes)
-        web_.window.mnuAddToLibrary_Click();
+            platform::Msg::YesNo, QStringLiteral("Add Media"), web_.window.window) == platform::Msg::Yes)
+        core::call(web_.window.mnuAddToLibrary_Click);
 }
 
 void Tabs::mnuMusicTabTab_Click()

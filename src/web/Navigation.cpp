@@ -1,7 +1,5 @@
 #include "web/Navigation.h"
 
-#include "app/MenuTree.h"
-#include "app/frmBrowser.h"
 #include "core/Addresses.h"
 #include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
@@ -82,7 +80,7 @@ void Navigation::mnuSetAutoRefresh_Click()
 {
     const std::optional<QString> answer =
         platform::dialogs().InputBox(QStringLiteral("How long do you want between each auto refresh?"),
-                                     QStringLiteral("Auto Refresh"), QStringLiteral("60"), &web_.window);
+                                     QStringLiteral("Auto Refresh"), QStringLiteral("60"), web_.window.window);
     bool numeric = false;
     if (answer)
         answer->trimmed().toDouble(&numeric);
@@ -116,7 +114,7 @@ void Navigation::tmrRefresh_Timer()
 void Navigation::mnuWebSearch_Click()
 {
     const std::optional<QString> answer = platform::dialogs().InputBox(
-        QStringLiteral("What are you searching for?"), QStringLiteral("Web Search"), QString(), &web_.window);
+        QStringLiteral("What are you searching for?"), QStringLiteral("Web Search"), QString(), web_.window.window);
     if (!answer || answer->isEmpty())
         return;
     web_.cmbAddress->setEditText(AddressText::searchAddress(*answer, AddressText::kSearchTail));
@@ -133,7 +131,7 @@ void Navigation::mnuLyricSearch_Click()
 void Navigation::imgHelp_MouseUp(int Button)
 {
     if (Button == 2) {
-        web_.window.menuTree().menu(QStringLiteral("mnuHelp"))->popup(QCursor::pos());
+        web_.menus.mnuHelp->popup(QCursor::pos());
         return;
     }
     web_.cmbAddress->setEditText(core::makerHelpPage().toString());

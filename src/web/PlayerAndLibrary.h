@@ -3,15 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvane::app {
-class frmBrowser;
-}
-
 namespace corvane::web {
 
 // What the browser asks of the player and the media library: the address
-// bar plays, cues and imports files, and sends the messenger's text. A test
-// puts a recorder in its place.
+// bar plays, cues and imports files, and sends the messenger's text. The
+// window's (app::WindowPlayerAndLibrary) is one of the browser's links; a
+// test puts a recorder in its place.
 class PlayerAndLibrary {
 public:
     virtual ~PlayerAndLibrary() = default;
@@ -31,26 +28,6 @@ public:
     // The user's own now-playing text becomes this one; the message goes
     // out with the song playing.
     virtual void SendNowPlaying(const QString& messengerText) = 0;
-};
-
-// The player and the library of the main window.
-class WindowPlayerAndLibrary : public PlayerAndLibrary {
-public:
-    explicit WindowPlayerAndLibrary(app::frmBrowser& window) : window_(window) {}
-
-    bool PlaySong(const QString& path) override;
-    void AddMediaFromCommand(const QString& path) override;
-    bool LibraryChanged() override;
-    void ClearLibraryChanged() override;
-    void AddPlayList(const QString& path) override;
-    void Command1() override;
-    void CueFile(const QString& path, const QString& caption) override;
-    QStringList CuedPaths() override;
-    QString NowPlayingTitle() override;
-    void SendNowPlaying(const QString& messengerText) override;
-
-private:
-    app::frmBrowser& window_;
 };
 
 } // namespace corvane::web

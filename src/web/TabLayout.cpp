@@ -1,6 +1,5 @@
 // Where the tabs stand, the caption, the border line's gap, the address
 // box after a change of the selection, and the background page.
-#include "app/frmBrowser.h"
 #include "core/Addresses.h"
 #include "skin/Twips.h"
 #include "web/Tabs.h"
@@ -48,7 +47,7 @@ void Tabs::placeTab(int Index, int left)
 void Tabs::setCaption(const QString& caption)
 {
     // "[*]" would stand for the window's modified mark: doubled, it shows.
-    web_.window.setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    web_.window.window->setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 // linLeft runs from the window's left edge to x2.

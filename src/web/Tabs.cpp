@@ -1,8 +1,6 @@
 // Opening, selecting and closing web tabs, and what their pages tell.
 #include "web/Tabs.h"
 
-#include "app/MenuTree.h"
-#include "app/frmBrowser.h"
 #include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "skin/Twips.h"
@@ -129,7 +127,7 @@ void Tabs::tabtab_MouseUp(int Index, int Button)
 {
     TabStrip& strip = web_.strip;
     if (Button == 2) {
-        web_.window.menuTree().menu(QStringLiteral("mnuTab"))->popup(QCursor::pos());
+        web_.menus.mnuTab->popup(QCursor::pos());
         return;
     }
     if (!isOpen(Index)) {
@@ -207,7 +205,7 @@ void Tabs::OpenWebsite()
 {
     const std::optional<QString> answer = platform::dialogs().InputBox(
         QStringLiteral("Which website would you like to open?"), QStringLiteral("Open Website"),
-        QStringLiteral("http://"), &web_.window);
+        QStringLiteral("http://"), web_.window.window);
     if (!answer || answer->isEmpty())
         return;
     web_.cmbAddress->setEditText(*answer);

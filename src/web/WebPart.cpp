@@ -1,7 +1,7 @@
 #include "web/WebPart.h"
 
-#include "app/MainLayout.h"
 #include "core/Addresses.h"
+#include "core/Links.h"
 #include "web/UserProfile.h"
 
 #include <QComboBox>
@@ -22,8 +22,8 @@ QWebEngineView* hiddenBrowser(QWidget* surface, const char* name)
 }
 } // namespace
 
-WebPart::WebPart(app::frmBrowser& window, QWidget* surface, const std::function<void()>& reset)
-    : window(window),
+WebPart::WebPart(QWidget* surface, const std::function<void()>& reset, WebWindow links)
+    : window(std::move(links)),
       surface(surface),
       strip(surface, reset),
       bar(surface, reset),
@@ -36,8 +36,7 @@ WebPart::WebPart(app::frmBrowser& window, QWidget* surface, const std::function<
       tabs(*this),
       entry(*this),
       navigation(*this),
-      windowMedia_(window),
-      media_(&windowMedia_)
+      media_(window.media)
 {
     Browser << hiddenBrowser(surface, "Browser0");
     pages_ << nullptr;
@@ -92,7 +91,7 @@ PlayerAndLibrary& WebPart::media()
 
 void WebPart::setMedia(PlayerAndLibrary* replacement)
 {
-    media_ = replacement ? replacement : &windowMedia_;
+    media_ = replacement ? replacement : window.media;
 }
 
 void WebPart::logOut()
@@ -108,7 +107,7 @@ void WebPart::logOut()
 
 int WebPart::windowWidth() const
 {
-    return surface->width() * skin::kTwipsPerPixel + app::kFrameWidthTwips;
+    return core::call(window.windowWidth);
 }
 
 void WebPart::PopulateHistory(const QString& HistType)

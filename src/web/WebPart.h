@@ -8,6 +8,8 @@
 #include "web/PlayerAndLibrary.h"
 #include "web/TabStrip.h"
 #include "web/Tabs.h"
+#include "web/WebMenus.h"
+#include "web/WebWindow.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,26 +22,24 @@ class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
-namespace corvane::app {
-class MenuTree;
-class frmBrowser;
-} // namespace corvane::app
-
 namespace corvane::web {
 
 // The web browser's part of the main window: the tab strip, the address
 // bar, the favourites panel and the browsers, and the classes that make
 // them work: the tabs (Tabs), the address bar's Enter, drops and cmdGo
 // (AddressEntry), back, forward, refresh and the searches (Navigation).
-// The shell reaches it through the procedures below.
+// The shell reaches it through the procedures below; it reaches the rest of
+// the window through its links (WebWindow) and its menu entries (WebMenus).
 class WebPart {
 public:
     // The controls go onto the window's surface; `reset` hides every hover
     // image of the window.
-    WebPart(app::frmBrowser& window, QWidget* surface, const std::function<void()>& reset);
+    WebPart(QWidget* surface, const std::function<void()>& reset, WebWindow links);
     ~WebPart();
 
-    app::frmBrowser& window;
+    WebWindow window;
+    // The menu entries, once the window has handed them over (connectMenus).
+    WebMenus menus;
     QWidget* surface;
     TabStrip strip;
     AddressBar bar;
@@ -68,12 +68,12 @@ public:
     void deletePage(int Index);
 
     // The player and the library the browser calls; a test puts a recorder
-    // in their place (nullptr: the window's again).
+    // in their place (nullptr: the window's again, window.media).
     PlayerAndLibrary& media();
     void setMedia(PlayerAndLibrary* replacement);
 
-    // Connects and enables the browser's menu entries.
-    void connectMenus(const app::MenuTree& tree);
+    // Keeps the browser's menu entries, connects and enables them.
+    void connectMenus(const WebMenus& entries);
     // Log-out: the pages go, then the user's profile.
     void logOut();
 
@@ -104,7 +104,6 @@ public:
 private:
     QList<QPointer<QWebEnginePage>> pages_; // parallel to Browser
     QPointer<QWebEnginePage> backgroundPage_;
-    WindowPlayerAndLibrary windowMedia_;
     PlayerAndLibrary* media_;
 };
 

@@ -103,7 +103,7 @@ TEST_F(Splitter, JustShowTracksHidesTheUpperListsAndLaysOutAgain)
 {
     QAction mnuMusicJustTracks;
     mnuMusicJustTracks.setCheckable(true);
-    library.mnuMusicJustTracks = &mnuMusicJustTracks;
+    library.menus.mnuMusicJustTracks = &mnuMusicJustTracks;
     int layouts = 0;
     library.window.Form_Resize = [&] { ++layouts; };
     surface.show();

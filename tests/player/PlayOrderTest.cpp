@@ -2,6 +2,7 @@
 // queue in order or shuffled, and the files handed over on the command line.
 // The player's side is a seam that records what it was asked to play.
 #include "app/MenuTree.h"
+#include "app/PartMenus.h"
 #include "player/CueList.h"
 #include "platform/Random.h"
 #include "player/PlayerPart.h"
@@ -66,7 +67,7 @@ protected:
     QWidget* fraControls = new QWidget(&surface);
     QMainWindow menuWindow;
     app::MenuTree menus{menuWindow};
-    player::PlayerPart player{&surface, fraControls, new QWidget(&surface), [] {}, menus};
+    player::PlayerPart player{&surface, fraControls, new QWidget(&surface), [] {}, app::playerMenus(menus)};
     player::PlayOrder& order = player.order;
     player::CueList cue;
     QListWidget cuedTexts;

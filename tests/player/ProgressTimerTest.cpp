@@ -5,6 +5,7 @@
 // song starts: on the other alias, its length on the bar, the marker before
 // its end.
 #include "app/MenuTree.h"
+#include "app/PartMenus.h"
 #include "platform/GstMciEngine.h"
 #include "platform/Random.h"
 #include "player/Media.h"
@@ -110,7 +111,8 @@ protected:
     QWidget surface;
     QMainWindow menuWindow;
     app::MenuTree menus{menuWindow};
-    player::PlayerPart player{&surface, new QWidget(&surface), new QWidget(&surface), [] {}, menus};
+    player::PlayerPart player{&surface, new QWidget(&surface), new QWidget(&surface), [] {},
+                              app::playerMenus(menus)};
     player::PlayerControls& c = player.controls;
     QString total = "0:03";
     double markerFromEnd = 0.8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuTree.h"
+#include "app/PartMenus.h"
 #include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
 
@@ -20,7 +21,7 @@ struct MusicPageParts {
     bool ListMaybeChanged = true;
     QMainWindow menuWindow;
     app::MenuTree menus{menuWindow};
-    player::PlayerPart player{&surface, fraControls, fraSearch, [] {}, menus};
+    player::PlayerPart player{&surface, fraControls, fraSearch, [] {}, app::playerMenus(menus)};
     library::LibraryPart library{&surface, fraMusicTab, fraSearch, fraControls, [] {}, player, ListMaybeChanged};
 };
 

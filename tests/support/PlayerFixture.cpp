@@ -56,7 +56,8 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
     links.lstTracks_DblClick = [this] { ++trackListPlays; };
     links.focusAddress = [this] { ++addressFocus; };
     links.window = &window;
-    part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, menuTree, links);
+    part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, app::playerMenus(menuTree),
+                                                links);
     // The songs addSong writes through datSong are read again first.
     part->order.GetSongPath = [this](qint64 SongID) {
         store.refresh();

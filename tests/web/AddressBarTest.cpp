@@ -1,6 +1,6 @@
 // The address bar: Enter in each mode, drops, cmdGo, and the timed refresh,
 // in the real window, with the player's and the library's side recorded.
-#include "WebWindow.h"
+#include "LoggedInWindow.h"
 
 #include "app/MenuTree.h"
 #include "support/HistoryRows.h"
@@ -15,18 +15,18 @@
 #include <QTemporaryDir>
 
 using namespace corvane;
-using test::WebWindow;
+using test::LoggedInWindow;
 
 namespace {
 
-class AddressBar : public WebWindow {
+class AddressBar : public LoggedInWindow {
 protected:
     test::RecordingPlayerAndLibrary recorder;
     QTemporaryDir files;
 
     void SetUp() override
     {
-        WebWindow::SetUp();
+        LoggedInWindow::SetUp();
         server.page("/page", "Page");
         // Every mode offered: the messenger's name and text, searches, files.
         for (const int row : {11, 12, 17, 18})

@@ -2,7 +2,7 @@
 // closed tab's page, a failed load, the search words on the wire, and what
 // pages may not do (read local files, hand addresses to the desktop,
 // download).
-#include "WebWindow.h"
+#include "LoggedInWindow.h"
 
 #include "data/DataControl.h"
 #include "web/UserProfile.h"
@@ -19,7 +19,7 @@
 #include <QWebEngineSettings>
 
 using namespace corvane;
-using test::WebWindow;
+using test::LoggedInWindow;
 
 namespace {
 
@@ -32,11 +32,11 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class Pages : public WebWindow {
+class Pages : public LoggedInWindow {
 protected:
     void SetUp() override
     {
-        WebWindow::SetUp();
+        LoggedInWindow::SetUp();
         showMainWindow();
     }
 

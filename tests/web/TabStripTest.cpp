@@ -1,6 +1,6 @@
 // The tab strip as a person uses it: tabs opened, selected and closed, the
 // music tab closed and opened again, with real pages from the test's server.
-#include "WebWindow.h"
+#include "LoggedInWindow.h"
 
 #include "app/MainRegions.h"
 #include "skin/Twips.h"
@@ -12,15 +12,15 @@
 #include <QSignalSpy>
 
 using namespace corvane;
-using test::WebWindow;
+using test::LoggedInWindow;
 
 namespace {
 
-class TabStrip : public WebWindow {
+class TabStrip : public LoggedInWindow {
 protected:
     void SetUp() override
     {
-        WebWindow::SetUp();
+        LoggedInWindow::SetUp();
         for (const char* name : {"A", "B", "C"})
             server.page(QByteArray("/") + name, name);
     }

@@ -66,7 +66,7 @@ private:
     bool changed_ = false;
 };
 
-class WebWindow : public ::testing::Test {
+class LoggedInWindow : public ::testing::Test {
 protected:
     TempProgramFolder folder;
     FakeDialogs dialogs;

@@ -1,4 +1,4 @@
-#include "web/PlayerAndLibrary.h"
+#include "app/WindowPlayerAndLibrary.h"
 
 #include "app/frmBrowser.h"
 #include "library/LibraryPart.h"
@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace corvane::web {
+namespace corvane::app {
 
 bool WindowPlayerAndLibrary::PlaySong(const QString& path)
 {
@@ -60,4 +60,4 @@ void WindowPlayerAndLibrary::SendNowPlaying(const QString& messengerText)
     player.playback.tellNowPlaying();
 }
 
-} // namespace corvane::web
+} // namespace corvane::app

@@ -1,0 +1,13 @@
+// The library's entries of the menu bar.
+#include "core/MenuEntry.h"
+#include "library/LibraryPart.h"
+
+namespace corvane::library {
+
+void LibraryPart::connectMenus(const LibraryMenus& entries)
+{
+    menus = entries;
+    core::connectMenuEntry(menus.mnuMusicJustTracks, [this] { mnuMusicJustTracks_Click(); });
+}
+
+} // namespace corvane::library

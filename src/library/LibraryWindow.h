@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Links.h"
+
+#include <QString>
+#include <functional>
+
+namespace corvane::library {
+
+// What the library reaches of the rest of the main window: the layout, the
+// splash's status caption, the window's keys, the history's "[Last 20]",
+// and later work's favourites, file association and video window. The
+// window fills it in when it composes the parts; a link left out does
+// nothing. The player the library plays through is a part it knows itself.
+struct LibraryWindow {
+    std::function<void()> Form_Resize;
+    std::function<void(const QString&)> showLoading; // the splash's status caption
+    // The window's keys: the key as Qt names it (Enter is 13) and the
+    // modifiers held.
+    std::function<void(int KeyCode, int Shift)> KeyDown;
+    std::function<void(const QString&)> PopulateHistory;
+    std::function<void()> LoadFavs;
+    std::function<void()> cmdAssociate;
+    std::function<void()> theresize; // settles the video window
+};
+
+} // namespace corvane::library
