@@ -2,8 +2,8 @@
 // for a local MP3, how soon the volume bar, the balance sweep and the speed
 // slider are heard, and how much processor a cross-fade in progress costs.
 #include "BenchSupport.h"
-#include "app/MenuTree.h"
-#include "app/PartMenus.h"
+#include "app/window/MenuTree.h"
+#include "app/window/PartMenus.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
 #include "player/Media.h"

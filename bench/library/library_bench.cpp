@@ -10,13 +10,13 @@
 //   BM_HandOver1000Files    a later start's 1,000 new files: cued, added to
 //                           the library, the lists built again, to the reply
 #include "BenchSupport.h"
-#include "app/HandOver.h"
-#include "app/MusicTargets.h"
-#include "platform/CommandSocket.h"
+#include "app/handover/HandOver.h"
+#include "app/handover/MusicTargets.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
+#include "platform/CommandSocket.h"
 #include "platform/GstMciEngine.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"

@@ -6,9 +6,9 @@
 //   corvane_tab_memory
 #include "e2e/driver/DriverSupport.h"
 
-#include "app/Forms.h"
-#include "app/Startup.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/window/frmBrowser.h"
 #include "platform/InstanceLock.h"
 #include "support/HttpFixture.h"
 #include "support/TempProgramFolder.h"

@@ -1,8 +1,8 @@
 // Files handed to the program: added unless the library holds them, which
 // then counts one more play; LibraryChanged tells the caller to reload.
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"

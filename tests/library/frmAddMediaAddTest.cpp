@@ -2,11 +2,11 @@
 // one transaction and reloads the lists once, "add file" one typed path;
 // refusals are reported. Then closing, the layout, the hover images and keys.
 #include "AddMediaTestSupport.h"
-#include "app/KeyDispatcher.h"
+#include "app/keys/KeyDispatcher.h"
 #include "platform/FileNames.h"
+#include "skin/Twips.h"
 #include "support/MediaTree.h"
 #include "support/MouseMoves.h"
-#include "skin/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The end of a song decides what plays next: repeat, the cue list, the play
 // queue in order or shuffled, and the files handed over on the command line.
 // The player's side is a seam that records what it was asked to play.
-#include "app/MenuTree.h"
-#include "app/PartMenus.h"
-#include "player/CueList.h"
+#include "app/window/MenuTree.h"
+#include "app/window/PartMenus.h"
 #include "platform/Random.h"
+#include "player/CueList.h"
 #include "player/PlayerPart.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // The player in the real main window: its menu entries, a song opened,
 // paused, resumed and stopped from the window, the history row and the
 // play count in the window's database files, and the layout's marker.
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/frmActivate.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/startup/frmActivate.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
 #include "platform/GstMciEngine.h"

@@ -4,8 +4,8 @@
 // the thumb seek. Songs are started through the player's seam the way a
 // song starts: on the other alias, its length on the bar, the marker before
 // its end.
-#include "app/MenuTree.h"
-#include "app/PartMenus.h"
+#include "app/window/MenuTree.h"
+#include "app/window/PartMenus.h"
 #include "platform/GstMciEngine.h"
 #include "platform/Random.h"
 #include "player/Media.h"

@@ -1,9 +1,9 @@
 #include "support/LoginSupport.h"
 
-#include "app/Forms.h"
-#include "app/frmActivate.h"
-#include "app/frmBrowser.h"
-#include "app/frmLogin.h"
+#include "app/login/frmLogin.h"
+#include "app/startup/Forms.h"
+#include "app/startup/frmActivate.h"
+#include "app/window/frmBrowser.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MenuTree.h"
-#include "app/PartMenus.h"
+#include "app/window/MenuTree.h"
+#include "app/window/PartMenus.h"
 #include "data/DataControl.h"
 #include "library/LibraryStore.h"
 #include "platform/GstMciEngine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HandOver.h"
-#include "app/KeyDispatcher.h"
+#include "app/handover/HandOver.h"
+#include "app/keys/KeyDispatcher.h"
 #include "data/DataError.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "support/SettingsFixture.h"
 
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 

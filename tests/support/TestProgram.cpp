@@ -1,7 +1,7 @@
 #include "support/TestProgram.h"
 
-#include "app/App.h"
-#include "app/Forms.h"
+#include "app/startup/App.h"
+#include "app/startup/Forms.h"
 #include "core/FormTimer.h"
 
 #include <QApplication>

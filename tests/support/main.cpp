@@ -2,7 +2,7 @@
 // unless the caller chose another, so widget tests run in-process. The
 // windows' timers tick only when a test calls their tick, and each test
 // starts with the program as at a fresh start.
-#include "app/Forms.h"
+#include "app/startup/Forms.h"
 #include "core/Addresses.h"
 #include "support/TestProgram.h"
 

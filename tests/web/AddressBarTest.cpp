@@ -2,10 +2,10 @@
 // in the real window, with the player's and the library's side recorded.
 #include "LoggedInWindow.h"
 
-#include "app/MenuTree.h"
-#include "support/HistoryRows.h"
+#include "app/window/MenuTree.h"
 #include "library/LibraryPart.h"
 #include "player/PlayerPart.h"
+#include "support/HistoryRows.h"
 
 #include <QAction>
 #include <QDropEvent>

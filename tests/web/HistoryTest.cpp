@@ -1,10 +1,10 @@
 // The history on real database files: what is recorded, under which key,
 // what the address bar and "[Last 20]" are offered, and deleting it.
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/SettingsRows.h"
-#include "app/frmBrowser.h"
-#include "app/frmInfo.h"
+#include "app/preferences/frmInfo.h"
+#include "app/settings/SettingsRows.h"
+#include "app/startup/Forms.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
 #include "support/SettingsFixture.h"

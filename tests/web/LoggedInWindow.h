@@ -2,10 +2,10 @@
 // The main window after a log-in, on the screen, with the maker's pages and
 // the web search pointed at a loopback server of the test's own.
 
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/PasswordHash.h"
-#include "app/frmBrowser.h"
+#include "app/login/PasswordHash.h"
+#include "app/startup/Forms.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "core/Addresses.h"
 #include "support/FakeDialogs.h"
 #include "support/HttpFixture.h"

@@ -2,7 +2,7 @@
 // music tab closed and opened again, with real pages from the test's server.
 #include "LoggedInWindow.h"
 
-#include "app/MainRegions.h"
+#include "app/window/MainRegions.h"
 #include "skin/Twips.h"
 #include "web/UserProfile.h"
 

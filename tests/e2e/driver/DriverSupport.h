@@ -3,9 +3,9 @@
 // What the end-to-end drivers share: their steps, the main window on the
 // screen, the user they sign in automatically, and the one message a driver
 // expects.
-#include "app/Forms.h"
-#include "app/PasswordHash.h"
-#include "app/frmBrowser.h"
+#include "app/login/PasswordHash.h"
+#include "app/startup/Forms.h"
+#include "app/window/frmBrowser.h"
 #include "core/AppPaths.h"
 #include "data/DataControl.h"
 

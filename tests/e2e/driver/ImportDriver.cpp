@@ -7,10 +7,10 @@
 // OUT-FOLDER/addmedia-listed.png (the window with its list) and
 // OUT-FOLDER/addmedia-main.png (the main window afterwards).
 #include "DriverSupport.h"
-#include "app/Forms.h"
-#include "app/MenuTree.h"
-#include "app/Startup.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
 #include "library/frmAddMedia.h"
 #include "platform/InstanceLock.h"
 

@@ -6,11 +6,11 @@
 // It writes MARKS-FOLDER/shown and shown-again when the main window is up,
 // and waits for log-out and exit there before it acts.
 #include "DriverSupport.h"
-#include "app/Forms.h"
-#include "app/Startup.h"
-#include "app/frmActivate.h"
-#include "app/frmBrowser.h"
-#include "app/frmLogin.h"
+#include "app/login/frmLogin.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/startup/frmActivate.h"
+#include "app/window/frmBrowser.h"
 #include "platform/InstanceLock.h"
 
 #include <QAction>

@@ -10,11 +10,11 @@
 //     bar offers the mode "Web" only, chosen and disabled.
 // It prints what it did and ends with 0 when every step held.
 #include "DriverSupport.h"
-#include "app/Forms.h"
-#include "app/ShellMenus.h"
-#include "app/Startup.h"
-#include "app/frmBrowser.h"
-#include "app/frmInfo.h"
+#include "app/preferences/frmInfo.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/window/ShellMenus.h"
+#include "app/window/frmBrowser.h"
 #include "core/AppPaths.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"

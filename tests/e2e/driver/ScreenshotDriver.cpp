@@ -4,9 +4,9 @@
 //   ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...
 // Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum).
 #include "DriverSupport.h"
-#include "app/Forms.h"
-#include "app/Startup.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/window/frmBrowser.h"
 #include "platform/InstanceLock.h"
 
 #include <QApplication>

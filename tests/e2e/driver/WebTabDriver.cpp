@@ -7,9 +7,9 @@
 // Writes MARKS-FOLDER/titled then, and ends when MARKS-FOLDER/exit appears.
 #include "DriverSupport.h"
 
-#include "app/Forms.h"
-#include "app/Startup.h"
-#include "app/frmBrowser.h"
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "app/window/frmBrowser.h"
 #include "platform/InstanceLock.h"
 #include "support/HttpFixture.h"
 #include "web/WebPart.h"

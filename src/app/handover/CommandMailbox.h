@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/handover/HandOver.h"
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace corvane::app {
+
+// The main window's command mailbox: a hidden button whose caption is a
+// command line to execute, and the log of executed commands.
+class CommandMailbox {
+public:
+    CommandMailbox(QWidget* window, CommandTargets& targets);
+
+    // Executes the caption as a command line, then waits for the next one.
+    void cmdDummy_Click();
+    // The caption is the command, then it is executed.
+    void handOver(const QString& command);
+
+    QPushButton* cmdDummy = nullptr;
+    QString Text1;
+    // A command line carried media files: the next settings load opens the
+    // music tab.
+    bool MusicTabFromCommand = false;
+    HandOver executor{nullptr, Text1};
+};
+
+} // namespace corvane::app

@@ -1,0 +1,128 @@
+#include "app/startup/Forms.h"
+
+#include "app/login/SiteSecrets.h"
+#include "app/login/frmLogin.h"
+#include "app/preferences/frmInfo.h"
+#include "app/startup/frmActivate.h"
+#include "app/window/frmBrowser.h"
+#include "library/frmAddMedia.h"
+#include "web/UserProfile.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <memory>
+
+namespace corvane::app {
+
+// Made in window/AddMediaWindow.cpp, with what it reaches of the main window.
+std::unique_ptr<library::frmAddMedia> makeAddMediaWindow();
+
+namespace {
+bool ended = false;
+
+template <class Form>
+std::unique_ptr<Form>& slot()
+{
+    static std::unique_ptr<Form> form;
+    return form;
+}
+
+// Creates the window on first use. It is in its slot before its load runs,
+// so code the load calls finds the same window.
+template <class Form>
+Form& load(bool runLoad)
+{
+    auto& form = slot<Form>();
+    if (!form) {
+        form = std::make_unique<Form>();
+        if constexpr (requires(Form& f) { f.Form_Load(); }) {
+            if (runLoad)
+                form->Form_Load();
+        }
+    }
+    return *form;
+}
+
+template <class Form>
+void hideIfLoaded()
+{
+    if (slot<Form>())
+        slot<Form>()->hide();
+}
+} // namespace
+
+frmActivate& Forms::Activate() { return load<frmActivate>(false); }
+frmLogin& Forms::Login() { return load<frmLogin>(true); }
+frmBrowser& Forms::Browser() { return load<frmBrowser>(true); }
+frmInfo& Forms::Info() { return load<frmInfo>(true); }
+
+library::frmAddMedia& Forms::AddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (!form) {
+        form = makeAddMediaWindow();
+        form->Form_Load();
+    }
+    return *form;
+}
+
+bool Forms::isActivateLoaded() { return slot<frmActivate>() != nullptr; }
+bool Forms::isLoginLoaded() { return slot<frmLogin>() != nullptr; }
+bool Forms::isBrowserLoaded() { return slot<frmBrowser>() != nullptr; }
+bool Forms::isInfoLoaded() { return slot<frmInfo>() != nullptr; }
+bool Forms::isAddMediaLoaded() { return slot<library::frmAddMedia>() != nullptr; }
+
+void Forms::unloadActivate() { slot<frmActivate>().reset(); }
+void Forms::unloadLogin() { slot<frmLogin>().reset(); }
+void Forms::unloadBrowser() { slot<frmBrowser>().reset(); }
+void Forms::unloadInfo() { slot<frmInfo>().reset(); }
+
+void Forms::unloadAddMedia()
+{
+    auto& form = slot<library::frmAddMedia>();
+    if (form && form->busy())
+        form.release()->deleteWhenIdle();
+    form.reset();
+}
+
+void Forms::unloadLoginLater()
+{
+    if (frmLogin* old = slot<frmLogin>().release()) {
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+void Forms::endProgram()
+{
+    ended = true;
+    hideIfLoaded<frmInfo>();
+    hideIfLoaded<library::frmAddMedia>();
+    hideIfLoaded<frmBrowser>();
+    hideIfLoaded<frmLogin>();
+    hideIfLoaded<frmActivate>();
+    // Leaves the event loop. Before it runs (and in tests, which run none)
+    // there is none to leave, and a quit asked for then would also end at
+    // once every event loop started later in the process.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool Forms::programEnded()
+{
+    return ended;
+}
+
+void Forms::unloadAll()
+{
+    unloadInfo();
+    unloadAddMedia();
+    unloadBrowser();
+    web::userProfile().release(); // after the pages the window held
+    unloadLogin();
+    unloadActivate();
+    siteSecrets().clear();
+    ended = false;
+}
+
+} // namespace corvane::app

@@ -1,0 +1,26 @@
+#include "app/startup/Forms.h"
+#include "app/startup/Startup.h"
+#include "core/Addresses.h"
+#include "platform/InstanceLock.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // Web views and the rest of the window share one OpenGL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(corvane::core::kAppTitle);
+
+    corvane::platform::InstanceLock lock;
+    using corvane::app::Start;
+    int status = 0;
+    switch (corvane::app::startProgram(QApplication::arguments(), lock)) {
+    case Start::Running: status = QApplication::exec(); break;
+    case Start::AlreadyRunning: break;
+    case Start::NotHandedOver: status = 2; break;
+    case Start::DatabaseMissing: status = 1; break;
+    }
+    corvane::app::Forms::unloadAll();
+    return status;
+}

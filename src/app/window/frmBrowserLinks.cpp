@@ -1,0 +1,88 @@
+// What the parts reach of the main window: the browser's, the library's
+// and the player's links, the player's steps that give the keyboard back to
+// the address box, and the history's links.
+#include "app/startup/Forms.h"
+#include "app/startup/frmActivate.h"
+#include "app/window/MainLayout.h"
+#include "app/window/MainRegions.h"
+#include "app/window/WindowPlayerAndLibrary.h"
+#include "app/window/frmBrowser.h"
+#include "library/LibraryPart.h"
+#include "player/PlayerPart.h"
+#include "player/PlayerWindow.h"
+#include "web/WebPart.h"
+#include "web/WebWindow.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <utility>
+
+namespace corvane::app {
+
+web::WebWindow frmBrowser::webLinks()
+{
+    web::WebWindow links;
+    links.window = this;
+    links.fraMusicTab = regions_->fraMusicTab;
+    links.media = media_.get();
+    links.windowWidth = [this] { return centralWidget()->width() * skin::kTwipsPerPixel + kFrameWidthTwips; };
+    links.Form_Resize = [this] { Form_Resize(); };
+    links.loading = [this] { return load_.tmrLoad.isActive(); };
+    links.takeStartedWithCommand = [this] { return std::exchange(StartedWithCommand, false); };
+    links.closeMusic = [this] { player_->closeMusic(); };
+    links.libraryHasTracks = [this] {
+        const QAbstractItemModel* tracks = library_->lists.lstTracks->model();
+        return tracks && tracks->rowCount() > 0;
+    };
+    links.mnuAddToLibrary_Click = [this] { mnuAddToLibrary_Click(); };
+    return links;
+}
+
+library::LibraryWindow frmBrowser::libraryLinks()
+{
+    library::LibraryWindow links;
+    links.Form_Resize = [this] { Form_Resize(); };
+    links.showLoading = [](const QString& caption) {
+        if (Forms::isActivateLoaded())
+            Forms::Activate().setStatus(caption);
+    };
+    links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    // The lists' keys reach the dispatcher before the lists (KeyForwarding),
+    // so KeyDown stays unset. LoadFavs, cmdAssociate and theresize come with
+    // the favourites panel, the file association and the video window.
+    return links;
+}
+
+player::PlayerWindow frmBrowser::playerLinks()
+{
+    player::PlayerWindow links;
+    links.AddSiteToHistory = [this](const QString& HistType, const QString& HistText) {
+        web_->history.AddSiteToHistory(HistText, HistType);
+    };
+    links.loading = [this] { return load_.tmrLoad.isActive(); };
+    links.Form_Resize = [this] { Form_Resize(); };
+    links.sidePanelOpen = [this] { return web_->favourites.isOpen(); };
+    links.cmdFavs_Click = [this] { web_->cmdFavs_Click(); };
+    // Play with nothing loaded plays the track list's selection.
+    links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
+    links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.window = this;
+    return links;
+}
+
+void frmBrowser::wireAddressFocus()
+{
+    const auto focusAddress = [this] { web_->txtAddress->setFocus(); };
+    player_->order.switches.focusAddress = focusAddress;
+    player_->progress.focusAddress = focusAddress;
+}
+
+void frmBrowser::wireHistory()
+{
+    web_->history.attach({&datHistory, [this] { return settings_.prefs.Save_History; },
+                          [this] { return web_->tabs.currentbrowser; },
+                          [this](const QStringList& newestFirst) { library_->ShowMusicHistory(newestFirst); }, this});
+}
+
+} // namespace corvane::app

@@ -1,0 +1,39 @@
+// The main window's mailbox for later starts and the player on the session
+// bus.
+#include "app/handover/WindowCommandTargets.h"
+#include "app/keys/KeyDispatcher.h"
+#include "app/startup/App.h"
+#include "app/window/frmBrowser.h"
+#include "platform/CommandSocket.h"
+#include "platform/Mpris.h"
+
+namespace corvane::app {
+
+void frmBrowser::openMailbox()
+{
+    if (!commandServer_) {
+        // A command handed over comes after the one running, never inside
+        // it; its sender hears once it has been carried out.
+        commandServer_ = std::make_unique<platform::CommandServer>([this](const QString& command) {
+            commandTargets_->ActivateWindow();
+            mailbox_->handOver(command);
+        });
+    }
+    if (App::InstanceLockHeld() && !commandServer_->isListening() && !commandServer_->listen())
+        qWarning("Corvane: later starts cannot hand over their command lines");
+    commandServer_->carryOut(App::Command());
+
+    if (!mpris_) {
+        mpris_ = std::make_unique<platform::MprisService>(platform::MprisService::Hooks{
+            [this](int KeyCode) { KeyDown(KeyCode, 0); }, [this] { return !keyTargets_->playButtonShown(); },
+            [this] { commandTargets_->ActivateWindow(); }});
+        mpris_->registerOnBus(); // without a session bus the program runs without it
+    }
+}
+
+void frmBrowser::setCommandTargets(CommandTargets* targets)
+{
+    mailbox_->executor.setTargets(targets ? targets : commandTargets_.get());
+}
+
+} // namespace corvane::app

@@ -1,0 +1,123 @@
+// The music page in the real window: the library's lists after loading, the
+// menu entries of repeat, shuffle and "Just Show Tracks", and a
+// double-click on a track.
+#include "app/startup/Forms.h"
+#include "app/window/MainRegions.h"
+#include "app/window/MenuTree.h"
+#include "app/window/frmBrowser.h"
+#include "library/LibraryPart.h"
+#include "library/ListModels.h"
+#include "player/PlayerPart.h"
+#include "skin/Twips.h"
+#include "support/FakeDialogs.h"
+#include "support/LoginSupport.h"
+#include "support/OtherProgram.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvane;
+using app::Forms;
+
+namespace {
+
+class MusicTab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::OtherProgram other(folder.file("dbMedia.mdb"));
+        other.addSong(1, "/m/a.mp3", "Abba", "Waterloo", 2);
+        other.addSong(2, "/m/b.mp3", "Blur", "Song 2");
+        other.addSong(3, "/m/c.mp3", "abba", "SOS", 4);
+        other.addPlayListRow(1, "Rock", 0);
+        other.addPlayListRow(2, "Rock", 2, "Blur", "Song 2");
+    }
+
+    void TearDown() override { Forms::unloadAll(); }
+
+    app::frmBrowser& showMainWindow()
+    {
+        app::frmBrowser& main = test::showMainWindowAsAnn();
+        main.regions().fraMusicTab->show();
+        main.Form_Resize();
+        QApplication::processEvents();
+        return main;
+    }
+
+    static skin::TwipRect rect(QWidget* w) { return skin::twipRect(w); }
+
+    test::TempProgramFolder folder;
+    test::FakeDialogs dialogs;
+    test::MemorySecrets secrets;
+};
+
+TEST_F(MusicTab, TheListsShowTheLibraryOnceTheWindowHasLoaded)
+{
+    app::frmBrowser& main = showMainWindow();
+    library::MusicLists& lists = main.library().lists;
+    EXPECT_EQ(library::listItems(lists.lstPlayLists),
+              QStringList({"  [All Media]", "  [Last 20]", "  [Top 20]", "Rock"}));
+    EXPECT_EQ(library::listItems(lists.lstArtists), QStringList({"  [All Artists]", "Abba", "abba", "Blur"}));
+    EXPECT_EQ(library::listItems(lists.lstTracks), QStringList({"Abba - Waterloo", "Blur - Song 2", "abba - SOS"}));
+    EXPECT_TRUE(main.ListMaybeChanged);
+}
+
+TEST_F(MusicTab, ADoubleClickOnATrackPlaysItAndTakesTheQueue)
+{
+    app::frmBrowser& main = showMainWindow();
+    QStringList played;
+    main.player().order.GetSongInfo = [&](qint64 id) {
+        played << QString::number(id);
+        return player::PlayOutcome::Played;
+    };
+    QListView* tracks = main.library().lists.lstTracks;
+    const QPoint row = tracks->visualRect(tracks->model()->index(2, 0)).center();
+    QTest::mouseClick(tracks->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(tracks->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(played, QStringList{"3"});
+    EXPECT_EQ(main.player().lstNowPlaying.items, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(main.player().lstNowPlaying.ListIndex, 2);
+    EXPECT_FALSE(main.ListMaybeChanged);
+}
+
+TEST_F(MusicTab, TheMenuEntriesTickOnceAndAct)
+{
+    app::frmBrowser& main = showMainWindow();
+    const app::MenuTree& tree = main.menuTree();
+    player::RepeatShuffle& switches = main.player().order.switches;
+
+    QAction* repeat = tree.action("mnuRepeat");
+    repeat->trigger();
+    EXPECT_TRUE(repeat->isChecked());
+    EXPECT_TRUE(switches.repeatOn());
+    repeat->trigger();
+    EXPECT_FALSE(repeat->isChecked());
+    EXPECT_FALSE(switches.repeatOn());
+
+    QAction* shuffle = tree.action("mnuShuffle");
+    shuffle->trigger();
+    EXPECT_TRUE(shuffle->isChecked());
+    EXPECT_TRUE(switches.shuffleOn());
+
+    // Just Show Tracks: the track list takes the upper lists' place, as the
+    // layout puts it.
+    library::MusicLists& lists = main.library().lists;
+    QAction* justTracks = tree.action("mnuMusicJustTracks");
+    const int artistsFoot = rect(lists.lstArtists).bottom();
+    justTracks->trigger();
+    EXPECT_TRUE(justTracks->isChecked());
+    EXPECT_TRUE(lists.lstPlayLists->isHidden());
+    EXPECT_TRUE(lists.lstArtists->isHidden());
+    EXPECT_EQ(rect(lists.lstTracks).top, rect(lists.lstPlayLists).top);
+    EXPECT_EQ(rect(lists.lstTracks).height, 2 * rect(lists.lstPlayLists).height - 120);
+    justTracks->trigger();
+    EXPECT_FALSE(justTracks->isChecked());
+    EXPECT_FALSE(lists.lstArtists->isHidden());
+    EXPECT_EQ(rect(lists.lstTracks).top, artistsFoot + 120);
+}
+
+} // namespace
