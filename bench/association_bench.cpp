@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace corvane::platform;
@@ -52,15 +53,36 @@ struct BenchHome {
     }
 };
 
+std::optional<QByteArray> variable(const char* name)
+{
+    return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+}
+
+void restore(const char* name, const std::optional<QByteArray>& value)
+{
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+// What each rebuild of the lists runs: this program, the folders of the
+// environment.
 void BM_AssociateUnchanged(benchmark::State& state)
 {
     BenchHome home;
-    associateMp3(home.programs[0], home.folders, home.path);
+    const std::optional<QByteArray> data = variable("XDG_DATA_HOME");
+    const std::optional<QByteArray> config = variable("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.folders.dataHome));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.folders.configHome));
+    associateMp3WithThisProgram();
     for (auto _ : state) {
-        const Association done = associateMp3(home.programs[0], home.folders, home.path);
+        const Association done = associateMp3WithThisProgram();
         if (done.entryWritten || done.defaultsWritten || done.refused)
             state.SkipWithError("the check wrote");
     }
+    restore("XDG_DATA_HOME", data);
+    restore("XDG_CONFIG_HOME", config);
 }
 BENCHMARK(BM_AssociateUnchanged)->Unit(benchmark::kMicrosecond);
 

@@ -94,6 +94,8 @@ MprisService::MprisService(Hooks hooks, QObject* parent) : QObject(parent), hook
 
 MprisService::~MprisService()
 {
+    if (&nowPlayingSink() == this)
+        setNowPlayingSink(nullptr);
     if (!registered_)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -44,7 +44,8 @@ public:
 
     // The song playing: each shown song gets a track id of its own, a hide
     // empties the metadata; either way listeners hear PropertiesChanged.
-    // Off the bus it is only kept.
+    // Off the bus it is only kept. Once on the bus the window makes it the
+    // sink in use (setNowPlayingSink); it stops being that when it goes.
     void show(const NowPlaying& song) override;
     const QVariantMap& metadata() const { return metadata_; }
 

@@ -17,12 +17,10 @@ bool isExecutableFile(const QByteArray& path);
 QString findProgramOnPath(const QStringList& names, const QByteArray& pathVariable);
 
 // Starts `program` (an absolute path) with `arguments` in a session of its
-// own, without a shell and without waiting for it; it reads and writes
-// nothing of ours. False when it could not be started. Costs about a
-// millisecond however large this process is (QProcess::startDetached copies
-// the process twice and waits for the program's start: tens of
-// milliseconds with the web engine loaded). The program's end is collected
-// while the event loop runs.
-bool startDetached(const QString& program, const QStringList& arguments);
+// own, without a shell; it reads and writes nothing of ours. The caller
+// waits for nothing: a thread of its own starts the program and collects
+// it when it ends (starting a program waits until the system has run it,
+// which on a busy machine takes tens of milliseconds).
+void startDetached(const QString& program, const QStringList& arguments);
 
 } // namespace corvane::platform

@@ -16,7 +16,8 @@ SystemInfoStart startSystemInfo(const QByteArray& pathVariable)
     const QString program = findProgramOnPath(systemInfoPrograms(), pathVariable);
     if (program.isEmpty())
         return SystemInfoStart::Unavailable;
-    return startDetached(program, {}) ? SystemInfoStart::Started : SystemInfoStart::Failed;
+    startDetached(program, {});
+    return SystemInfoStart::Started;
 }
 
 SystemInfoStart startSystemInfo()

@@ -12,13 +12,13 @@ namespace corvane::platform {
 QStringList systemInfoPrograms();
 
 enum class SystemInfoStart {
-    Started,     // the first program found runs
+    Started,     // the first program found is started
     Unavailable, // none is on PATH: "System Information Is Unavailable At This Time"
-    Failed,      // one was found but could not be started
 };
 
 // Starts the first system-information program found on `pathVariable`
-// (absolute folders only), without a shell and without waiting for it.
+// (absolute folders only), without a shell and without waiting for it. Like
+// any start that goes wrong, one that fails past that point tells nothing.
 SystemInfoStart startSystemInfo(const QByteArray& pathVariable);
 
 // The same on the program's own PATH.

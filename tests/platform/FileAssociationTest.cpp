@@ -107,7 +107,7 @@ TEST(FileAssociation, TheFoldersComeFromTheEnvironmentOrBelowHome)
 
 // A home of the test's own, a stand-in program that writes down how it was
 // started, and the desktop's tools run in that home.
-class Home : public ::testing::Test {
+class Mp3Association : public ::testing::Test {
 protected:
     QTemporaryDir root;
     QString dataHome() const { return root.path() + "/data"; }
@@ -192,7 +192,7 @@ QString defaultOf(const QString& gioMimeOutput)
     return "(none) " + gioMimeOutput;
 }
 
-TEST_F(Home, AFreshHomeGetsTheProgramForMp3FilesOnce)
+TEST_F(Mp3Association, AFreshHomeGetsTheProgramForMp3FilesOnce)
 {
     const QByteArray program = makeRecordingProgram(root.path() + "/bin");
     const Association first = associate(program);
@@ -216,7 +216,7 @@ TEST_F(Home, AFreshHomeGetsTheProgramForMp3FilesOnce)
     EXPECT_EQ(changed(listPath()), listTime);
 }
 
-TEST_F(Home, AFolderFullOfShellCharactersStaysOneWord)
+TEST_F(Mp3Association, AFolderFullOfShellCharactersStaysOneWord)
 {
     const QString folder = root.path() + R"(/My $HOME "Songs" \ & `more`)";
     const QByteArray program = makeRecordingProgram(folder);
@@ -233,7 +233,7 @@ TEST_F(Home, AFolderFullOfShellCharactersStaysOneWord)
     EXPECT_EQ(contents(argvLog()), "1\n" + program + "\n" + QFile::encodeName(song) + "\n");
 }
 
-TEST_F(Home, APathThatCannotBeWrittenWritesNothing)
+TEST_F(Mp3Association, APathThatCannotBeWrittenWritesNothing)
 {
     const Association done = associate(makeRecordingProgram(root.path() + "/100%"));
     EXPECT_TRUE(done.refused);
@@ -242,7 +242,7 @@ TEST_F(Home, APathThatCannotBeWrittenWritesNothing)
     EXPECT_TRUE(associate("bin/corvane").refused) << "not an absolute path";
 }
 
-TEST_F(Home, TheUsersListKeepsItsLinkModeAndOtherPrograms)
+TEST_F(Mp3Association, TheUsersListKeepsItsLinkModeAndOtherPrograms)
 {
     const QByteArray before = "# my choices\n"
                               "[Added Associations]\n"
@@ -276,7 +276,7 @@ TEST_F(Home, TheUsersListKeepsItsLinkModeAndOtherPrograms)
     EXPECT_EQ(defaultOf(gio({"mime", "audio/mpeg"})), "corvane.desktop");
 }
 
-TEST_F(Home, AListThatCannotBeWrittenIsLeftAlone)
+TEST_F(Mp3Association, AListThatCannotBeWrittenIsLeftAlone)
 {
     const QByteArray program = makeRecordingProgram(root.path() + "/bin");
     corvane::test::openToEveryone(root.path());

@@ -15,7 +15,7 @@ using namespace corvane::platform;
 
 namespace {
 
-class Tools : public ::testing::Test {
+class SystemInfoTools : public ::testing::Test {
 protected:
     QTemporaryDir root;
     QString before = QDir::currentPath();
@@ -38,7 +38,7 @@ protected:
     bool started(const QString& name) const { return QFile::exists(root.path() + "/started-" + name); }
 };
 
-TEST_F(Tools, TheFirstToolOnAnAbsolutePathStarts)
+TEST_F(SystemInfoTools, TheFirstToolOnAnAbsolutePathStarts)
 {
     // A relative folder names whatever folder the program runs in: ignored,
     // though its tool comes first in the list.
@@ -53,7 +53,7 @@ TEST_F(Tools, TheFirstToolOnAnAbsolutePathStarts)
     EXPECT_FALSE(started("hardinfo2"));
 }
 
-TEST_F(Tools, TheListsOrderDecidesNotThePaths)
+TEST_F(SystemInfoTools, TheListsOrderDecidesNotThePaths)
 {
     const QString late = root.path() + "/late";
     const QString early = root.path() + "/early";
@@ -64,7 +64,7 @@ TEST_F(Tools, TheListsOrderDecidesNotThePaths)
     EXPECT_EQ(findProgramOnPath(systemInfoPrograms(), path), kinfocenter);
 }
 
-TEST_F(Tools, NoToolIsReported)
+TEST_F(SystemInfoTools, NoToolIsReported)
 {
     makeTool(root.path() + "/bin", "msinfo32");
     makeTool(root.path() + "/bin", "hardinfo2", 0644);
