@@ -4,6 +4,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -15,6 +16,7 @@ constexpr int kPlayPause = 179;
 constexpr int kStop = 178;
 constexpr int kNext = 176;
 constexpr int kPrevious = 177;
+constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 
 // org.mpris.MediaPlayer2: who the player is.
 class RootAdaptor : public QDBusAbstractAdaptor {
@@ -63,11 +65,7 @@ public:
     explicit PlayerAdaptor(MprisService* service) : QDBusAbstractAdaptor(service), service_(service) {}
     QString playbackStatus() const { return service_->playbackStatus(); }
     double one() const { return 1.0; }
-    QVariantMap metadata() const
-    {
-        return {{QStringLiteral("mpris:trackid"),
-                 QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack")))}};
-    }
+    QVariantMap metadata() const { return service_->metadata(); }
     qlonglong position() const { return 0; }
     bool yes() const { return true; }
     bool no() const { return false; }
@@ -96,6 +94,8 @@ MprisService::MprisService(Hooks hooks, QObject* parent) : QObject(parent), hook
 
 MprisService::~MprisService()
 {
+    if (&nowPlayingSink() == this)
+        setNowPlayingSink(nullptr);
     if (!registered_)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -159,6 +159,26 @@ void MprisService::Raise()
 {
     if (hooks_.raise)
         hooks_.raise();
+}
+
+void MprisService::show(const NowPlaying& song)
+{
+    metadata_.clear();
+    if (song.show) {
+        const QString track = QStringLiteral("/org/corvane/Track/%1").arg(++tracks_);
+        metadata_.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(track)));
+        metadata_.insert(QStringLiteral("xesam:artist"), QStringList{song.artist});
+        metadata_.insert(QStringLiteral("xesam:title"), song.title);
+        if (!song.customText.isEmpty())
+            metadata_.insert(QStringLiteral("xesam:comment"), QStringList{song.customText});
+        metadata_.insert(QStringLiteral("corvane:nowPlayingMessage"), messageText(song));
+    }
+    if (!registered_)
+        return;
+    QDBusMessage changed = QDBusMessage::createSignal(QLatin1String(kPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("PropertiesChanged"));
+    changed << QLatin1String(kPlayerInterface) << QVariantMap{{QStringLiteral("Metadata"), metadata_}} << QStringList();
+    QDBusConnection::sessionBus().send(changed);
 }
 
 QString MprisService::playbackStatus() const
