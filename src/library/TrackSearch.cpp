@@ -153,6 +153,8 @@ SongMatcher::SongMatcher(std::shared_ptr<const std::vector<Song>> songs, const s
     // The views point into the keys above, which stay as they are now.
     exact_.reserve(qsizetype(all.size()));
     for (std::size_t i = 0; i < all.size(); ++i) {
+        if (due && i % 1024 == 0)
+            due();
         const std::pair<QStringView, QStringView> keys{QStringView(artists_[std::size_t(artistOf_[i])].prefixed).mid(1),
                                                        QStringView(titles_[i]).mid(1)};
         if (!exact_.contains(keys))
