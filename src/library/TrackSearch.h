@@ -67,6 +67,9 @@ public:
     // leave the matcher as it was made. `due` is asked now and then while
     // the keys are made, to let a caller show progress.
     explicit SongMatcher(std::shared_ptr<const std::vector<Song>> songs, const std::function<void()>& due = {});
+    // Its lookup points into its own keys.
+    SongMatcher(const SongMatcher&) = delete;
+    SongMatcher& operator=(const SongMatcher&) = delete;
 
     struct Found {
         TrackMatch match = TrackMatch::None;
