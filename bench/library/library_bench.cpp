@@ -10,6 +10,7 @@
 //   BM_HandOver1000Files    a later start's 1,000 new files: cued, added to
 //                           the library, the lists built again, to the reply
 #include "BenchSupport.h"
+#include "library/GeneratedLibrary.h"
 #include "app/HandOver.h"
 #include "app/MusicTargets.h"
 #include "platform/CommandSocket.h"
@@ -38,67 +39,9 @@ using namespace corvane;
 
 namespace {
 
-constexpr int kSongs = 100000;
-constexpr int kArtists = 5000;
-constexpr int kPlayLists = 60;
-constexpr int kPlayListLength = 200;
-
-QString artistOf(int id)
-{
-    const int n = id % kArtists;
-    const QString name = QStringLiteral("Artist %1").arg(n);
-    return n % 10 == 3 && id % 2 ? name.toLower() : name; // some names equal but for case
-}
-
-// Writes the library into a fresh program folder, one transaction.
-class GeneratedLibrary {
-public:
-    GeneratedLibrary()
-    {
-        data::createMissingDatabaseFiles(dir.path());
-        qputenv("CORVANE_HOME", QFile::encodeName(dir.path()));
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(dir.filePath(data::kMediaFile)).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* song = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO tblSong VALUES (?, ?, ?, ?, ?)", -1, &song, nullptr);
-        for (int id = 1; id <= kSongs; ++id) {
-            const QByteArray artist = artistOf(id).toUtf8();
-            const QByteArray title = QStringLiteral("Title %1").arg(id).toUtf8();
-            const QByteArray path = "/home/user/Music/" + artist + "/" + artist + " - " + title + ".mp3";
-            sqlite3_bind_int64(song, 1, id);
-            sqlite3_bind_text(song, 2, path.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(song, 3, artist.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(song, 4, title.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(song, 5, id % 37 == 0 ? 0 : (id * 7919) % 50); // many ties
-            sqlite3_step(song);
-            sqlite3_reset(song);
-        }
-        sqlite3_finalize(song);
-        sqlite3_stmt* row = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO tblPlayList VALUES (?, ?, ?, ?, ?)", -1, &row, nullptr);
-        qint64 key = 0;
-        for (int list = 1; list <= kPlayLists; ++list) {
-            const QByteArray name = QStringLiteral("List %1").arg(list).toUtf8();
-            for (int entry = 0; entry <= kPlayListLength; ++entry) {
-                const int id = (list * 7717 + entry * 131) % kSongs + 1;
-                sqlite3_bind_int64(row, 1, ++key);
-                sqlite3_bind_text(row, 2, name.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(row, 3, entry == 0 ? 0 : id);
-                const QByteArray artist = artistOf(id).toUtf8();
-                sqlite3_bind_text(row, 4, artist.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(row, 5, "Title", -1, SQLITE_STATIC);
-                sqlite3_step(row);
-                sqlite3_reset(row);
-            }
-        }
-        sqlite3_finalize(row);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
-    QTemporaryDir dir;
-};
+using bench::GeneratedLibrary;
+using bench::kPlayLists;
+using bench::kSongs;
 
 // The music page on the screen (offscreen), without the rest of the window.
 class MusicPage : public test::MusicPageParts {

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <sqlite3.h>
 
@@ -62,6 +63,25 @@ void run(QSqlQuery& query, std::initializer_list<QVariant> values)
     if (!query.exec())
         throw data::DataError(query.lastError().text());
     query.finish();
+}
+
+// Runs one prepared statement `count` times, `bind(stmt, i)` binding the
+// values of run i.
+template <class Bind>
+void runEach(sqlite3* handle, const char* sql, std::size_t count, Bind bind)
+{
+    if (count == 0)
+        return;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    auto finalize = qScopeGuard([&] { sqlite3_finalize(stmt); });
+    for (std::size_t i = 0; i < count; ++i) {
+        bind(stmt, i);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+        sqlite3_reset(stmt);
+    }
 }
 
 } // namespace
@@ -412,6 +432,75 @@ void LibraryStore::DeletePlayList(const QString& Name)
     refresh();
     write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE Name = ?")), {Name}); });
     std::erase_if(playLists_, [&](const PlayListRow& row) { return row.Name == Name; });
+    playListsChanged();
+}
+
+void LibraryStore::DeleteSongs(const std::vector<qint64>& SongIDs, const QHash<qint64, qint64>& repoint)
+{
+    refresh();
+    // The playlist rows to move, found in memory: after the refresh it holds
+    // what the file holds.
+    std::vector<std::pair<std::size_t, qint64>> moves; // row, its new SongID
+    if (!repoint.isEmpty())
+        for (std::size_t i = 0; i < playLists_.size(); ++i) {
+            const auto to = repoint.constFind(playLists_[i].SongID);
+            if (playLists_[i].SongID != 0 && to != repoint.cend())
+                moves.emplace_back(i, *to);
+        }
+    write([&] {
+        sqlite3* handle = db_->handle();
+        runEach(handle, "UPDATE tblPlayList SET SongID = ? WHERE PlayListID = ?", moves.size(),
+                [&](sqlite3_stmt* stmt, std::size_t i) {
+                    sqlite3_bind_int64(stmt, 1, moves[i].second);
+                    sqlite3_bind_int64(stmt, 2, playLists_[moves[i].first].PlayListID);
+                });
+        runEach(handle, "DELETE FROM tblSong WHERE SongID = ?", SongIDs.size(),
+                [&](sqlite3_stmt* stmt, std::size_t i) { sqlite3_bind_int64(stmt, 1, SongIDs[i]); });
+    });
+    for (const auto& [row, SongID] : moves)
+        playLists_[row].SongID = SongID;
+    if (!moves.empty())
+        playListsChanged();
+
+    QSet<qint64> gone;
+    gone.reserve(qsizetype(SongIDs.size()));
+    for (const qint64 SongID : SongIDs)
+        if (byId_.contains(SongID))
+            gone.insert(SongID);
+    if (gone.isEmpty())
+        return;
+    const auto isGone = [&](const Song& song) { return gone.contains(song.SongID); };
+    if (songs_.use_count() > 1) { // a list shows this table: it keeps its copy
+        auto kept = std::make_shared<std::vector<Song>>();
+        kept->reserve(songs_->size() - std::size_t(gone.size()));
+        std::copy_if(songs_->begin(), songs_->end(), std::back_inserter(*kept),
+                     [&](const Song& song) { return !isGone(song); });
+        songs_ = std::move(kept);
+    } else {
+        std::erase_if(*songs_, isGone);
+    }
+    reindexSongs();
+}
+
+void LibraryStore::ResetPlayCounts()
+{
+    refresh();
+    write([&] { db_->exec(QStringLiteral("UPDATE tblSong SET PlayCount = 0 WHERE PlayCount IS NOT 0")); });
+    for (Song& song : *songs_) // the lists show no counts: a shown table changes alike
+        song.PlayCount = 0;
+}
+
+void LibraryStore::EmptyLibrary()
+{
+    refresh();
+    write([&] {
+        db_->exec(QStringLiteral("DELETE FROM tblSong"));
+        db_->exec(QStringLiteral("DELETE FROM tblFolder"));
+        db_->exec(QStringLiteral("DELETE FROM tblPlayList"));
+    });
+    songs_ = std::make_shared<std::vector<Song>>(); // a list showing the old table keeps it
+    reindexSongs();
+    playLists_.clear();
     playListsChanged();
 }
 

@@ -86,6 +86,17 @@ public:
     // Every row of the playlist whose Name is exactly this text.
     void DeletePlayList(const QString& Name);
 
+    // Writes of the library's maintenance, each one transaction: all or
+    // nothing, whatever stops it half-way.
+    // Deletes these songs; first every playlist row of a song that `repoint`
+    // maps points at the song it maps to. A SongID not in the table is passed
+    // over.
+    void DeleteSongs(const std::vector<qint64>& SongIDs, const QHash<qint64, qint64>& repoint = {});
+    // Every song's PlayCount becomes 0, in one statement.
+    void ResetPlayCounts();
+    // Deletes every row of tblSong, tblFolder and tblPlayList together.
+    void EmptyLibrary();
+
     // Groups the writes up to the matching commitBatch() into one
     // transaction; batches nest. When the commit fails, the rows in memory
     // are read again from the file at the next refresh().
