@@ -6,7 +6,9 @@
 //                           the rows deleted and repointed in one
 //                           transaction; longest_stretch_ms is the longest
 //                           time the program thread went without handling
-//                           its events
+//                           its events (_cpu_ms: the processor time it
+//                           spent in that stretch, which a busy machine
+//                           does not stretch)
 //   BM_EmptyLibrary_100k    songs, folders and playlists deleted together,
 //                           the lists made again
 //   BM_ResetPlayCount_100k  every play count back to 0
@@ -19,6 +21,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <ctime>
 #include <memory>
 #include <benchmark/benchmark.h>
 
@@ -69,10 +72,20 @@ private:
     QString pristine_;
 };
 
+// The processor time of the program thread: a stretch measured in it leaves
+// out the time other programs on the machine took the processor.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void BM_CleanUp_100k(benchmark::State& state)
 {
     MaintenanceLibrary library;
     double longest = 0;
+    double longestCpu = 0;
     qint64 removed = 0;
     qint64 found = 0;
     for (auto _ : state) {
@@ -86,9 +99,14 @@ void BM_CleanUp_100k(benchmark::State& state)
         beat.setInterval(1);
         QElapsedTimer sinceBeat;
         double gap = 0;
+        double cpuAtBeat = threadCpuMs();
+        double cpuGap = 0;
         QObject::connect(&beat, &QTimer::timeout, [&] {
             gap = std::max(gap, double(sinceBeat.nsecsElapsed()) / 1e6);
             sinceBeat.restart();
+            const double cpu = threadCpuMs();
+            cpuGap = std::max(cpuGap, cpu - cpuAtBeat);
+            cpuAtBeat = cpu;
         });
         QObject::connect(&cleanUp, &library::LibraryCleanUp::finished, [&](const library::CleanUpResult& result) {
             removed = result.duplicatesRemoved;
@@ -102,6 +120,7 @@ void BM_CleanUp_100k(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         sinceBeat.start();
+        cpuAtBeat = threadCpuMs();
         beat.start();
         cleanUp.start();
         loop.exec();
@@ -109,8 +128,10 @@ void BM_CleanUp_100k(benchmark::State& state)
         beat.stop();
         state.SetIterationTime(seconds);
         longest = std::max(longest, gap);
+        longestCpu = std::max(longestCpu, cpuGap);
     }
     state.counters["longest_stretch_ms"] = longest;
+    state.counters["longest_stretch_cpu_ms"] = longestCpu;
     if (removed != bench::kSongs / kMissingEvery || found != kDoubled)
         state.SkipWithError("the clean-up did not remove what it should");
 }

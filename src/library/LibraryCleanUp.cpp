@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMetaObject>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -16,6 +17,10 @@ namespace {
 // The program thread hears of the search at most this often (and at each
 // change of phase), so the counters move without flooding its events.
 constexpr qint64 kReportEveryMs = 30;
+
+// The deletion's steps on the program thread: short enough that the window
+// keeps drawing between them.
+constexpr int kStepMs = 25;
 
 } // namespace
 
@@ -83,12 +88,17 @@ LibraryCleanUp::LibraryCleanUp(LibraryStore& store, QObject* parent) : LibraryCl
 LibraryCleanUp::LibraryCleanUp(LibraryStore& store, Options options, QObject* parent)
     : QObject(parent), store_(store), options_(std::move(options))
 {
+    // A timer rather than queued calls: the timers take turns, so the
+    // window's own timers tick between the steps too.
+    stepTimer_.setInterval(0);
+    connect(&stepTimer_, &QTimer::timeout, this, &LibraryCleanUp::deleteStep);
 }
 
 LibraryCleanUp::~LibraryCleanUp()
 {
     cancel_ = true;
     joinWorker();
+    deletion_.reset(); // not committed: rolled back
 }
 
 void LibraryCleanUp::joinWorker()
@@ -154,23 +164,13 @@ void LibraryCleanUp::report(const CleanUpProgress& progress)
 void LibraryCleanUp::searchEnded(const std::shared_ptr<CleanUpFindings>& findings, const QString& error)
 {
     joinWorker();
-    CleanUpResult result;
-    result.keptUnknown = findings->unknown;
-    const auto end = [&] {
-        running_ = false;
-        emit countersChanged(result.duplicatesFound, result.duplicatesRemoved);
-        emit finished(result);
-    };
-    if (!error.isEmpty()) {
-        result.outcome = CleanUpResult::Failed;
-        result.error = error;
-        return end();
-    }
-    if (findings->cancelled || cancel_) {
-        result.outcome = CleanUpResult::Cancelled;
-        return end();
-    }
-    result.duplicatesFound = qint64(findings->duplicates.size());
+    result_ = CleanUpResult();
+    result_.keptUnknown = findings->unknown;
+    if (!error.isEmpty())
+        return end(CleanUpResult::Failed, error);
+    if (findings->cancelled || cancel_)
+        return end(CleanUpResult::Cancelled);
+    result_.duplicatesFound = qint64(findings->duplicates.size());
     if (!findings->duplicates.empty())
         emit statusChanged(kRemovingDuplicates);
 
@@ -178,7 +178,7 @@ void LibraryCleanUp::searchEnded(const std::shared_ptr<CleanUpFindings>& finding
     std::vector<qint64> doomed;
     doomed.reserve(findings->missing.size() + findings->duplicates.size());
     QHash<qint64, qint64> repoint;
-    qint64 missingDeleted = 0;
+    missingDoomed_ = 0;
     try {
         store_.refresh();
         const auto unchanged = [&](qint64 SongID, const QString& FilePath) {
@@ -188,24 +188,82 @@ void LibraryCleanUp::searchEnded(const std::shared_ptr<CleanUpFindings>& finding
         for (const CleanUpFindings::Row& row : findings->missing)
             if (unchanged(row.SongID, row.FilePath)) {
                 doomed.push_back(row.SongID);
-                ++missingDeleted;
+                ++missingDoomed_;
             }
         for (const CleanUpFindings::Row& row : findings->duplicates)
             if (unchanged(row.SongID, row.FilePath) && unchanged(row.keptSongID, row.FilePath)) {
                 doomed.push_back(row.SongID);
                 repoint.insert(row.SongID, row.keptSongID);
             }
-        std::sort(doomed.begin(), doomed.end());
-        store_.DeleteSongs(doomed, repoint);
+        if (doomed.empty())
+            return end(CleanUpResult::Done);
+        std::sort(doomed.begin(), doomed.end()); // the table's order: fewer pages to visit
+        doomed_ = QSet<qint64>(doomed.begin(), doomed.end());
+        deletion_ = store_.beginDeleteSongs(std::move(doomed), repoint);
+        stage_ = Stage::Deleting;
     } catch (const std::exception& e) {
-        result.outcome = CleanUpResult::Failed;
-        result.error = QString::fromUtf8(e.what());
-        return end();
+        return end(CleanUpResult::Failed, QString::fromUtf8(e.what()));
+    } catch (...) {
+        return end(CleanUpResult::Failed, QStringLiteral("the deletion failed"));
     }
-    result.outcome = CleanUpResult::Done;
-    result.duplicatesRemoved = missingDeleted;
-    result.removedSongIds = QSet<qint64>(doomed.begin(), doomed.end());
-    end();
+    stepTimer_.start();
+}
+
+void LibraryCleanUp::deleteStep()
+{
+    if (!deletion_)
+        return;
+    try {
+        // The statements, the commit and the rows in memory following it:
+        // each a step of its own.
+        switch (stage_) {
+        case Stage::Deleting:
+            if (cancel_) {
+                deletion_.reset(); // rolled back
+                return end(CleanUpResult::Cancelled);
+            }
+            if (!deletion_->step(kStepMs))
+                stage_ = Stage::Committing;
+            return;
+        case Stage::Committing:
+            if (cancel_) {
+                deletion_.reset();
+                return end(CleanUpResult::Cancelled);
+            }
+            deletion_->commit();
+            stage_ = Stage::Finishing;
+            return;
+        case Stage::Finishing:
+            deletion_->finish();
+            deletion_.reset();
+            break;
+        }
+    } catch (const std::exception& e) {
+        deletion_.reset();
+        return end(CleanUpResult::Failed, QString::fromUtf8(e.what()));
+    } catch (...) {
+        deletion_.reset();
+        return end(CleanUpResult::Failed, QStringLiteral("the deletion failed"));
+    }
+    result_.duplicatesRemoved = missingDoomed_;
+    result_.removedSongIds = doomed_;
+    end(CleanUpResult::Done);
+}
+
+void LibraryCleanUp::end(CleanUpResult::Outcome outcome, const QString& error)
+{
+    result_.outcome = outcome;
+    result_.error = error;
+    if (outcome != CleanUpResult::Done) {
+        result_.duplicatesRemoved = 0;
+        result_.removedSongIds.clear();
+    }
+    stepTimer_.stop();
+    doomed_.clear();
+    running_ = false;
+    const CleanUpResult result = std::exchange(result_, {});
+    emit countersChanged(result.duplicatesFound, result.duplicatesRemoved);
+    emit finished(result);
 }
 
 } // namespace corvane::library

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "library/LibraryStore.h"
 #include "platform/FileProbe.h"
 #include "platform/MountTable.h"
 
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <QString>
 #include <atomic>
 #include <cstddef>
@@ -14,9 +16,6 @@
 #include <vector>
 
 namespace corvane::library {
-
-class LibraryStore;
-struct Song;
 
 // The clean-up's phases as the progress panel names them.
 inline const QString kSearchingFiles = QStringLiteral("Searching files");
@@ -77,10 +76,11 @@ struct CleanUpResult {
 // every playlist row of the others pointing at it. The file system is asked
 // from a worker thread (it may be slow: a network share, thousands of rows);
 // the program thread gets the phase and the counters as they move, then
-// writes everything in one transaction through the store. Nothing is
-// written before that: a clean-up stopped or killed half-way leaves the
-// library as it was. Rows that changed meanwhile (deleted, or their SongID
-// given to another file) are left alone.
+// writes everything in one transaction through the store, in steps between
+// which it handles its events. Nothing is committed before the last step: a
+// clean-up stopped or killed half-way leaves the library as it was. Rows
+// that changed meanwhile (deleted, or their SongID given to another file)
+// are left alone.
 class LibraryCleanUp : public QObject {
     Q_OBJECT
 public:
@@ -97,8 +97,9 @@ public:
 
     // Starts the search; false (and nothing happens) while one runs.
     bool start();
-    // Asks the search to stop: finished() follows with Cancelled, nothing
-    // written. After the write has begun it comes too late and does nothing.
+    // Asks the clean-up to stop: finished() follows with Cancelled, nothing
+    // written (what the write had done is rolled back). Once the write has
+    // been committed it comes too late.
     void cancel();
     bool running() const { return running_; }
 
@@ -110,6 +111,8 @@ signals:
 private:
     void report(const CleanUpProgress& progress);
     void searchEnded(const std::shared_ptr<CleanUpFindings>& findings, const QString& error);
+    void deleteStep();
+    void end(CleanUpResult::Outcome outcome, const QString& error = {});
     void joinWorker();
 
     LibraryStore& store_;
@@ -117,6 +120,12 @@ private:
     bool running_ = false;
     std::atomic<bool> cancel_ = false;
     std::thread worker_;
+    std::unique_ptr<LibraryStore::SongDeletion> deletion_;
+    enum class Stage { Deleting, Committing, Finishing } stage_ = Stage::Deleting;
+    QTimer stepTimer_; // a step each time the program thread comes back to its events
+    CleanUpResult result_; // the run's, as far as it has come
+    QSet<qint64> doomed_;
+    qint64 missingDoomed_ = 0;
 };
 
 } // namespace corvane::library

@@ -214,6 +214,47 @@ TEST_F(Maintenance, DeletingSongsKeepsTheLookupsOfThoseThatStay)
     EXPECT_FALSE(store.refresh());
 }
 
+TEST_F(Maintenance, ADeletionInStepsIsOneTransaction)
+{
+    fill(600);
+    const FileDump before = dumpFile(file());
+    LibraryStore store(file());
+    store.refresh();
+    std::vector<qint64> doomed;
+    for (qint64 id = 1; id <= 401; ++id) // song 402 repeats the path of song 401
+        doomed.push_back(id);
+    const QString played = store.song(500)->FilePath;
+    {
+        const auto deletion = store.beginDeleteSongs(doomed);
+        ASSERT_TRUE(deletion->step(0)) << "a step ends once its time is up";
+        EXPECT_TRUE(dumpFile(file()).rows == before.rows) << "nothing is committed between the steps";
+        store.AddPlayCount(played); // a play meanwhile joins the transaction
+        EXPECT_FALSE(store.refresh());
+        EXPECT_NE(store.song(1), nullptr);
+    } // gone without a commit: all rolled back, the play with it
+    EXPECT_TRUE(dumpFile(file()).rows == before.rows);
+    EXPECT_TRUE(store.refresh()) << "the rows in memory are read again";
+    EXPECT_EQ(inMemory(store), songAndListRows());
+
+    const auto deletion = store.beginDeleteSongs(doomed, {{10, 500}});
+    int steps = 1;
+    while (deletion->step(0))
+        ++steps;
+    EXPECT_GT(steps, 2);
+    deletion->commit();
+    EXPECT_NE(store.song(1), nullptr) << "the rows in memory follow at finish()";
+    EXPECT_EQ(store.AddSong("/m/new.mp3", "New", "Song"), 601) << "new keys come after the deleted ones";
+    deletion->finish();
+    EXPECT_EQ(store.song(1), nullptr);
+    EXPECT_EQ(store.songs().size(), 200u);
+    EXPECT_EQ(store.songByPath(dir.filePath("gone/401.mp3"))->SongID, 402) << "the next row of the path";
+    EXPECT_EQ(store.songByPath(dir.filePath("gone/500.mp3"))->SongID, 500);
+    EXPECT_EQ(store.song(602), nullptr);
+    EXPECT_EQ(store.song(601)->FilePath, "/m/new.mp3");
+    EXPECT_EQ(inMemory(store), songAndListRows());
+    EXPECT_FALSE(store.refresh());
+}
+
 TEST_F(Maintenance, ThePlayQueueAndTheCueListLoseTheSongsThatAreGone)
 {
     {
@@ -329,10 +370,10 @@ int stopInsideTheTransaction(void* context)
 
 TEST(KilledChild, RunsAnActionUntilItIsKilled)
 {
-    const QByteArray spec = qgetenv(kChildVariable);
-    if (spec.isEmpty())
+    const QByteArray task = qgetenv(kChildVariable);
+    if (task.isEmpty())
         GTEST_SKIP() << "the process that Killed.* starts and kills; it runs only then";
-    const QList<QByteArray> parts = spec.split('\t');
+    const QList<QByteArray> parts = task.split('\t');
     ASSERT_EQ(parts.size(), 3);
     const QByteArray action = parts[0];
     const QString file = QFile::decodeName(parts[1]);
