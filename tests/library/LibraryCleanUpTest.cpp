@@ -11,7 +11,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <string>
 #include <sys/stat.h>
@@ -61,6 +62,42 @@ std::string songsOf(LibraryStore& store)
         out << QStringLiteral("list %1|%2|%3").arg(r.PlayListID).arg(r.Name).arg(r.SongID);
     return out.join(QLatin1Char('\n')).toStdString();
 }
+
+// A file system that holds the search at its first question until the test
+// lets it go (each wait bounded).
+class HeldFileSystem {
+public:
+    platform::StatError stat()
+    {
+        return [this](const QByteArray& path) {
+            set(asked_);
+            waitFor(released_);
+            return platform::statError(path);
+        };
+    }
+    bool waitUntilAsked() { return waitFor(asked_); }
+    void release() { set(released_); }
+
+private:
+    void set(bool& flag)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            flag = true;
+        }
+        changed_.notify_all();
+    }
+    bool waitFor(const bool& flag)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return flag; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool asked_ = false;
+    bool released_ = false;
+};
 
 class CleanUpFixture : public ::testing::Test {
 protected:
@@ -281,23 +318,16 @@ TEST_F(CleanUpFixture, AStoppedSearchWritesNothing)
     const std::string before = fileContents();
     LibraryStore store(mediaFile());
     store.refresh();
-    std::atomic<bool> asked = false;
-    std::atomic<bool> release = false;
+    HeldFileSystem held;
     LibraryCleanUp::Options opts = options();
-    opts.stat = [&](const QByteArray& path) {
-        asked = true;
-        for (int i = 0; i < 10000 && !release; ++i) // the test lets it go; bounded all the same
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return platform::statError(path);
-    };
+    opts.stat = held.stat();
     opts.batch = 1;
     LibraryCleanUp cleanUp(store, opts);
     QSignalSpy done(&cleanUp, &LibraryCleanUp::finished);
     ASSERT_TRUE(cleanUp.start());
-    for (int i = 0; i < 10000 && !asked; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(held.waitUntilAsked());
     cleanUp.cancel();
-    release = true;
+    held.release();
     ASSERT_TRUE(done.wait(10000));
     EXPECT_EQ(done.first().at(0).value<CleanUpResult>().outcome, CleanUpResult::Cancelled);
     EXPECT_EQ(fileContents(), before);
@@ -309,25 +339,18 @@ TEST_F(CleanUpFixture, RowsThatChangedWhileTheFilesWereSearchedAreLeftAlone)
     write({{1, Present, "a.mp3"}, {2, Present, "a.mp3"}, {3, Gone, "c.mp3"}}, {});
     LibraryStore store(mediaFile());
     store.refresh();
-    std::atomic<bool> asked = false;
-    std::atomic<bool> release = false;
+    HeldFileSystem held;
     LibraryCleanUp::Options opts = options();
-    opts.stat = [&](const QByteArray& path) {
-        asked = true;
-        for (int i = 0; i < 10000 && !release; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return platform::statError(path);
-    };
+    opts.stat = held.stat();
     LibraryCleanUp cleanUp(store, opts);
     QSignalSpy done(&cleanUp, &LibraryCleanUp::finished);
     ASSERT_TRUE(cleanUp.start());
-    for (int i = 0; i < 10000 && !asked; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(held.waitUntilAsked());
     // Meanwhile song 3 goes, and a new file takes its SongID.
     store.DeleteSong(3);
     const QString added = place(Present, "new.mp3");
     ASSERT_EQ(store.AddSong(added, "New", "Song"), 3);
-    release = true;
+    held.release();
     ASSERT_TRUE(done.wait(10000));
     const CleanUpResult result = done.first().at(0).value<CleanUpResult>();
     EXPECT_EQ(result.outcome, CleanUpResult::Done);
