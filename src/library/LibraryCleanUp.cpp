@@ -117,12 +117,18 @@ bool LibraryCleanUp::start()
     if (running_)
         return false;
     joinWorker();
-    store_.refresh();
-    const std::shared_ptr<const std::vector<Song>> songs = store_.songTable(); // stays as it is for the worker
     running_ = true;
     cancel_ = false;
+    result_ = CleanUpResult();
     emit statusChanged(kSearchingFiles);
     emit countersChanged(0, 0);
+    try {
+        store_.refresh();
+    } catch (const std::exception& e) { // the library cannot be read: nothing to clean
+        end(CleanUpResult::Failed, QString::fromUtf8(e.what()));
+        return true;
+    }
+    const std::shared_ptr<const std::vector<Song>> songs = store_.songTable(); // stays as it is for the worker
     worker_ = std::thread([this, songs, options = options_] {
         auto findings = std::make_shared<CleanUpFindings>();
         QString error;

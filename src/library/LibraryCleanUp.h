@@ -61,7 +61,8 @@ struct CleanUpResult {
     enum Outcome {
         Done,      // committed (or nothing to write): the clean-up's date may be stored now
         Cancelled, // stopped before anything was written
-        Failed,    // the write failed and was rolled back: the library is as before
+        Failed,    // the library could not be read, or the write failed and was rolled back:
+                   // the library is as before
     };
     Outcome outcome = Cancelled;
     qint64 duplicatesFound = 0;   // "Duplicates found:": surplus rows of paths stored more than once
@@ -92,10 +93,12 @@ public:
 
     explicit LibraryCleanUp(LibraryStore& store, QObject* parent = nullptr);
     LibraryCleanUp(LibraryStore& store, Options options, QObject* parent = nullptr);
-    // Stops the search and waits for its thread; nothing is written.
+    // Stops the clean-up and waits for its thread; what was not committed
+    // is rolled back.
     ~LibraryCleanUp() override;
 
-    // Starts the search; false (and nothing happens) while one runs.
+    // Starts the search; false (and nothing happens) while one runs. A
+    // library that cannot be read ends it at once (finished() with Failed).
     bool start();
     // Asks the clean-up to stop: finished() follows with Cancelled, nothing
     // written (what the write had done is rolled back). Once the write has
