@@ -1,16 +1,20 @@
 #include "library/LibraryStore.h"
 
 #include "data/DataError.h"
+#include "data/BackgroundCheckpoint.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "library/ListOrder.h"
 #include "library/TrackText.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <sqlite3.h>
 
@@ -412,6 +416,197 @@ void LibraryStore::DeletePlayList(const QString& Name)
     refresh();
     write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblPlayList WHERE Name = ?")), {Name}); });
     std::erase_if(playLists_, [&](const PlayListRow& row) { return row.Name == Name; });
+    playListsChanged();
+}
+
+void LibraryStore::DeleteSongs(const std::vector<qint64>& SongIDs, const QHash<qint64, qint64>& repoint)
+{
+    const std::unique_ptr<SongDeletion> deletion = beginDeleteSongs(SongIDs, repoint);
+    deletion->commit();
+    deletion->finish();
+}
+
+std::unique_ptr<LibraryStore::SongDeletion> LibraryStore::beginDeleteSongs(std::vector<qint64> SongIDs,
+                                                                             const QHash<qint64, qint64>& repoint)
+{
+    refresh();
+    return std::unique_ptr<SongDeletion>(new SongDeletion(*this, std::move(SongIDs), repoint));
+}
+
+LibraryStore::SongDeletion::SongDeletion(LibraryStore& store, std::vector<qint64> SongIDs,
+                                         const QHash<qint64, qint64>& repoint)
+    : store_(store), songs_(std::move(SongIDs))
+{
+    // The playlist rows to move, found in memory: after the refresh it holds
+    // what the file holds.
+    if (!repoint.isEmpty())
+        for (const PlayListRow& row : store_.playLists_) {
+            const auto to = repoint.constFind(row.SongID);
+            if (row.SongID != 0 && to != repoint.cend())
+                moves_.emplace_back(row.PlayListID, *to);
+        }
+    sqlite3* handle = store_.db_->handle();
+    auto finalize = qScopeGuard([&] {
+        sqlite3_finalize(move_);
+        sqlite3_finalize(delete_);
+    });
+    if (sqlite3_prepare_v2(handle, "UPDATE tblPlayList SET SongID = ? WHERE PlayListID = ?", -1, &move_, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(handle, "DELETE FROM tblSong WHERE SongID = ?", -1, &delete_, nullptr) != SQLITE_OK)
+        throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    transaction_ = std::make_unique<data::Transaction>(*store_.db_);
+    finalize.dismiss();
+}
+
+LibraryStore::SongDeletion::~SongDeletion()
+{
+    sqlite3_finalize(move_);
+    sqlite3_finalize(delete_);
+    if (committed_) {
+        finish();
+    } else if (transaction_) {
+        transaction_.reset(); // rolled back
+        store_.loaded_ = false; // a read meanwhile may have seen the deletions
+    }
+}
+
+bool LibraryStore::SongDeletion::step(int budgetMs)
+{
+    if (committed_)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3* handle = store_.db_->handle();
+    const auto run = [&](sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
+    };
+    std::size_t n = 0;
+    const auto spent = [&] { return ++n % 64 == 0 && clock.elapsed() >= budgetMs; };
+    for (; nextMove_ < moves_.size(); ++nextMove_) {
+        sqlite3_bind_int64(move_, 1, moves_[nextMove_].second);
+        sqlite3_bind_int64(move_, 2, moves_[nextMove_].first);
+        run(move_);
+        if (spent()) {
+            ++nextMove_;
+            break;
+        }
+    }
+    if (nextMove_ == moves_.size())
+        for (; nextSong_ < songs_.size(); ++nextSong_) {
+            sqlite3_bind_int64(delete_, 1, songs_[nextSong_]);
+            run(delete_);
+            if (spent()) {
+                ++nextSong_;
+                break;
+            }
+        }
+    store_.seen_ = store_.db_->changeCounters(); // its own writes: nothing to read again
+    return nextMove_ < moves_.size() || nextSong_ < songs_.size();
+}
+
+void LibraryStore::SongDeletion::commit()
+{
+    while (step(std::numeric_limits<int>::max())) {
+    }
+    // A large commit would copy the whole log into the file before it
+    // returns; that copy runs apart instead.
+    sqlite3* handle = store_.db_->handle();
+    int pages = 1000;
+    readRows(handle, "PRAGMA wal_autocheckpoint", [&](sqlite3_stmt* stmt) { pages = sqlite3_column_int(stmt, 0); });
+    sqlite3_wal_autocheckpoint(handle, 0);
+    auto restore = qScopeGuard([&] { sqlite3_wal_autocheckpoint(handle, pages); });
+    transaction_->commit();
+    committed_ = true;
+    restore.dismiss();
+    sqlite3_wal_autocheckpoint(handle, pages);
+    store_.seen_ = store_.db_->changeCounters();
+    store_.checkpoint_.reset(); // the one before has long finished
+    store_.checkpoint_ = std::make_unique<data::BackgroundCheckpoint>(store_.db_->path());
+}
+
+void LibraryStore::SongDeletion::finish()
+{
+    if (!committed_ || finished_)
+        return;
+    finished_ = true;
+    QHash<qint64, qint64> moved;
+    for (const auto& [PlayListID, SongID] : moves_)
+        moved.insert(PlayListID, SongID);
+    for (PlayListRow& row : store_.playLists_)
+        if (const auto to = moved.constFind(row.PlayListID); to != moved.cend())
+            row.SongID = *to;
+    if (!moves_.empty())
+        store_.playListsChanged();
+    store_.removeSongs(QSet<qint64>(songs_.begin(), songs_.end()));
+}
+
+void LibraryStore::removeSongs(const QSet<qint64>& SongIDs)
+{
+    // Where each row goes: its new place, or -1 when it is deleted.
+    std::vector<qsizetype> placeOf(songs_->size(), -1);
+    qsizetype kept = 0;
+    for (std::size_t i = 0; i < songs_->size(); ++i)
+        if (!SongIDs.contains((*songs_)[i].SongID))
+            placeOf[i] = kept++;
+    if (kept == qsizetype(songs_->size()))
+        return;
+    const auto gone = [&](const Song& song) { return SongIDs.contains(song.SongID); };
+    if (songs_.use_count() > 1) { // a list shows this table: it keeps its copy
+        auto keptSongs = std::make_shared<std::vector<Song>>();
+        keptSongs->reserve(std::size_t(kept));
+        std::copy_if(songs_->begin(), songs_->end(), std::back_inserter(*keptSongs),
+                     [&](const Song& song) { return !gone(song); });
+        songs_ = std::move(keptSongs);
+    } else {
+        std::erase_if(*songs_, gone);
+    }
+    // The lookups move with their rows; nothing is hashed again but the
+    // entries that go and the paths whose row went, which another row of the
+    // same path may take. (Moving first and erasing after: an erase may move
+    // entries of a hash under an iteration.)
+    for (auto it = byId_.begin(); it != byId_.end(); ++it)
+        *it = placeOf[std::size_t(*it)];
+    for (const qint64 SongID : SongIDs)
+        byId_.remove(SongID);
+    QSet<QString> lostPaths;
+    for (auto it = byPath_.begin(); it != byPath_.end(); ++it) {
+        *it = placeOf[std::size_t(*it)];
+        if (*it < 0)
+            lostPaths.insert(it.key());
+    }
+    for (const QString& path : std::as_const(lostPaths))
+        byPath_.remove(path);
+    if (!lostPaths.isEmpty())
+        for (qsizetype i = 0; i < qsizetype(songs_->size()); ++i) {
+            const QString& path = (*songs_)[std::size_t(i)].FilePath;
+            if (lostPaths.contains(path) && !byPath_.contains(path))
+                byPath_.insert(path, i);
+        }
+    songViewsReady_ = false;
+}
+
+void LibraryStore::ResetPlayCounts()
+{
+    refresh();
+    write([&] { db_->exec(QStringLiteral("UPDATE tblSong SET PlayCount = 0 WHERE PlayCount IS NOT 0")); });
+    for (Song& song : *songs_) // the lists show no counts: a shown table changes alike
+        song.PlayCount = 0;
+}
+
+void LibraryStore::EmptyLibrary()
+{
+    refresh();
+    write([&] {
+        db_->exec(QStringLiteral("DELETE FROM tblSong"));
+        db_->exec(QStringLiteral("DELETE FROM tblFolder"));
+        db_->exec(QStringLiteral("DELETE FROM tblPlayList"));
+    });
+    songs_ = std::make_shared<std::vector<Song>>(); // a list showing the old table keeps it
+    reindexSongs();
+    playLists_.clear();
     playListsChanged();
 }
 

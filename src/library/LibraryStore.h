@@ -4,10 +4,17 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+struct sqlite3_stmt;
+
+namespace corvane::data {
+class BackgroundCheckpoint;
+}
 
 namespace corvane::library {
 
@@ -86,6 +93,57 @@ public:
     // Every row of the playlist whose Name is exactly this text.
     void DeletePlayList(const QString& Name);
 
+    // Writes of the library's maintenance, each one transaction: all or
+    // nothing, whatever stops it half-way.
+    // Deletes these songs; first every playlist row of a song that `repoint`
+    // maps points at the song it maps to. A SongID not in the table is passed
+    // over.
+    void DeleteSongs(const std::vector<qint64>& SongIDs, const QHash<qint64, qint64>& repoint = {});
+
+    // DeleteSongs in steps, so that the program thread handles its events
+    // between them: deleting thousands of rows spread over the whole table
+    // takes longer than a window may stop. The steps are one transaction
+    // (the store's other writes meanwhile join it); going without a commit
+    // rolls everything back.
+    class SongDeletion {
+    public:
+        // Finishes a committed deletion that was not finished.
+        ~SongDeletion();
+        SongDeletion(const SongDeletion&) = delete;
+        SongDeletion& operator=(const SongDeletion&) = delete;
+        // Runs statements for about this long; false once all have run.
+        bool step(int budgetMs);
+        // Runs what is left and commits. The copy of the log into the file
+        // runs on a thread of its own. Raises data::DataError when it fails
+        // (nothing is deleted then).
+        void commit();
+        // After the commit: the rows in memory follow. Until then the store
+        // still holds the deleted rows; its writes meanwhile are harmless
+        // (a deleted song's count or deletion changes no row, and new keys
+        // come after them).
+        void finish();
+
+    private:
+        friend class LibraryStore;
+        SongDeletion(LibraryStore& store, std::vector<qint64> SongIDs, const QHash<qint64, qint64>& repoint);
+        LibraryStore& store_;
+        std::vector<qint64> songs_;
+        std::vector<std::pair<qint64, qint64>> moves_; // PlayListID, its new SongID
+        std::size_t nextMove_ = 0;
+        std::size_t nextSong_ = 0;
+        std::unique_ptr<data::Transaction> transaction_;
+        sqlite3_stmt* move_ = nullptr;
+        sqlite3_stmt* delete_ = nullptr;
+        bool committed_ = false;
+        bool finished_ = false;
+    };
+    std::unique_ptr<SongDeletion> beginDeleteSongs(std::vector<qint64> SongIDs,
+                                                   const QHash<qint64, qint64>& repoint = {});
+    // Every song's PlayCount becomes 0, in one statement.
+    void ResetPlayCounts();
+    // Deletes every row of tblSong, tblFolder and tblPlayList together.
+    void EmptyLibrary();
+
     // Groups the writes up to the matching commitBatch() into one
     // transaction; batches nest. When the commit fails, the rows in memory
     // are read again from the file at the next refresh().
@@ -100,6 +158,7 @@ private:
     int internArtist(const char* utf8, int size);
     void indexSong(qsizetype i);
     void reindexSongs();
+    void removeSongs(const QSet<qint64>& SongIDs);
     // Runs one write in a transaction and takes the counters after it as
     // this store's own. Each write first refreshes: keys and rows depend on
     // what the file holds now.
@@ -108,6 +167,7 @@ private:
     qint64 insertPlayListRow(const PlayListRow& row, bool header);
 
     std::shared_ptr<data::Database> db_;
+    std::unique_ptr<data::BackgroundCheckpoint> checkpoint_; // the last large commit's copy of the log
     bool loaded_ = false;
     data::Database::ChangeCounters seen_;
     std::vector<std::unique_ptr<data::Transaction>> batches_;
