@@ -52,6 +52,8 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
         return song ? song->FilePath : QString();
     };
     player.window.AddPlayCount = [this](const QString& filename) { store().AddPlayCount(filename); };
+    // Files dropped on the now-playing title are cued here.
+    player.window.CueFile = [this](const QString& path, const QString& caption) { CueFile(path, caption); };
 }
 
 LibraryPart::~LibraryPart()
@@ -60,6 +62,7 @@ LibraryPart::~LibraryPart()
     player_.order.GetSongPath = nullptr;
     *self_ = nullptr;
     player_.window.AddPlayCount = nullptr;
+    player_.window.CueFile = nullptr;
 }
 
 void LibraryPart::connectLists()

@@ -40,6 +40,11 @@ player::PlayerMenus playerMenus(const MenuTree& tree)
     m.mnuPanOff = entry(tree, "mnuPanOff");
     m.mnuRepeat = entry(tree, "mnuRepeat");
     m.mnuShuffle = entry(tree, "mnuShuffle");
+    m.mnuStrobe = entry(tree, "mnuStrobe");
+    m.mnuParty = entry(tree, "mnuParty");
+    m.mnuMood = entry(tree, "mnuMood");
+    m.mnuAnim = entry(tree, "mnuAnim");
+    m.mnuNone = entry(tree, "mnuNone");
     m.mnuCrossfade = menu(tree, "mnuCrossfade");
     return m;
 }

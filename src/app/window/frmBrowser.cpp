@@ -141,7 +141,7 @@ void frmBrowser::mnuAbout_Click()
 
 void frmBrowser::mnuSoundTest_Click()
 {
-    // Shows the speaker test once it exists.
+    player_->mnuSoundTest_Click();
 }
 
 void frmBrowser::mnuAddToLibrary_Click()

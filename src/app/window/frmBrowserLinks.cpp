@@ -14,6 +14,7 @@
 #include "web/WebWindow.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <utility>
@@ -67,6 +68,8 @@ player::PlayerWindow frmBrowser::playerLinks()
     // Play with nothing loaded plays the track list's selection.
     links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
     links.window = this;
     return links;
 }
