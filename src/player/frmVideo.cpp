@@ -41,6 +41,8 @@ frmVideo::frmVideo(PlayerState& state, QWidget* picVideo)
       imgAnim2(new skin::SkinImage(picVid, QStringLiteral("imgAnim2"), QStringLiteral("anim2.png"))),
       s_(state),
       dock_(picVideo),
+      caption_(lblVideoCaption),
+      picture_(picVid),
       grip_(new QSizeGrip(this))
 {
     setObjectName(QStringLiteral("frmVideo"));
@@ -88,10 +90,8 @@ frmVideo::~frmVideo()
     if (dock_)
         dock_->removeEventFilter(this);
     // Docked, the picture belongs to the video area, not to this window.
-    if (picVid->parentWidget() != this) {
-        delete lblVideoCaption;
-        delete picVid;
-    }
+    delete caption_.data();
+    delete picture_.data();
 }
 
 bool frmVideo::docked() const
@@ -261,6 +261,9 @@ void frmVideo::lblVideoCaption_MouseDown(QPoint global)
     captionDragging_ = true;
     dragStartGlobal_ = global;
     dragStartPos_ = pos();
+    // The bar has left the window the press was made in: it takes the
+    // pointer until the release.
+    lblVideoCaption->grabMouse();
 }
 
 void frmVideo::lblVideoCaption_MouseMove(QPoint global)
@@ -271,6 +274,8 @@ void frmVideo::lblVideoCaption_MouseMove(QPoint global)
 
 void frmVideo::lblVideoCaption_MouseUp()
 {
+    if (captionDragging_)
+        lblVideoCaption->releaseMouse();
     captionDragging_ = false;
 }
 

@@ -127,6 +127,10 @@ private:
 
     PlayerState& s_;
     QPointer<QWidget> dock_;
+    // The caption bar and the picture: the video area deletes them while
+    // they lie in it.
+    QPointer<QWidget> caption_;
+    QPointer<QWidget> picture_;
     QSizeGrip* grip_;
     bool shown_ = false;
     bool captionDragging_ = false;
