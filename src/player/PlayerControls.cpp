@@ -108,7 +108,7 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
     lblRunningTime->setAlignment(Qt::AlignCenter);
     lblRunningTime->setGeometry(0, 0, 133, 25);
     picVideo->setObjectName(QStringLiteral("picVideo"));
-    picVideo->setStyleSheet(QStringLiteral("background: black;"));
+    picVideo->setStyleSheet(QStringLiteral("#picVideo { background: black; }"));
     picVideo->hide();
     cmdAttachVid->setObjectName(QStringLiteral("cmdAttachVid"));
     cmdAttachVid->setToolTip(QStringLiteral("re-attach the video to this form"));
