@@ -7,6 +7,7 @@
 #include "skin/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,6 +47,10 @@ frmVideo::frmVideo(PlayerState& state, QWidget* picVideo)
       grip_(new QSizeGrip(this))
 {
     setObjectName(QStringLiteral("frmVideo"));
+    // The native picture makes the video area and its ancestors native once
+    // docked; their siblings stay painted by Qt, so no sibling's window can
+    // come to lie over the picture.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setStyleSheet(QStringLiteral("#lblVideoCaption { background: #1b2130; color: #dfe6f2; padding-left: 4px; }"
                                  "#cmdMax { background: #4a5875; color: #e9eff8; border: 1px solid #0b0e15;"
                                  " font-weight: bold; padding: 0; }"
