@@ -98,6 +98,12 @@ public:
     // picVid's background, from a colour as 0xBBGGRR.
     void setPictureColour(quint32 bbggrr);
     quint32 pictureColour() const;
+    // The mood light's colour now (each part at most 255).
+    quint32 moodColour() const;
+    // The mood light drifts every 10 ms, one 255th of a part at a time;
+    // picVid takes its colour at most this often, which looks the same and
+    // costs an eighth of the painting.
+    static constexpr int kMoodPaintMs = 80;
 
     // How long a strobe or party colour stays at least (3 flashes a second
     // is the most photosensitive viewers can bear).
@@ -139,6 +145,7 @@ private:
     QSize placedSize_;
     // Since when picVid has shown its colour.
     QElapsedTimer colourShown_;
+    QElapsedTimer moodPainted_;
 };
 
 } // namespace corvane::player

@@ -76,7 +76,8 @@ bool frmVideo::holdLight()
 // Each picture for eight ticks.
 void frmVideo::animationStep()
 {
-    tmrVisual.setInterval(kStepMs);
+    if (tmrVisual.interval() != kStepMs)
+        tmrVisual.setInterval(kStepMs);
     if (VisualTicks < 8) {
         imgAnim1->show();
         imgAnim2->hide();
@@ -129,7 +130,8 @@ void frmVideo::ShowRandomColour()
 // The components are never reset, so each cycle starts where the last ended.
 void frmVideo::moodStep()
 {
-    tmrVisual.setInterval(kMoodStepMs);
+    if (tmrVisual.interval() != kMoodStepMs)
+        tmrVisual.setInterval(kMoodStepMs);
     if (VisualTicks < 255)
         ++MoodRed;
     else if (VisualTicks < 510)
@@ -147,7 +149,15 @@ void frmVideo::moodStep()
     MoodRed = std::max(MoodRed, 0);
     MoodGreen = std::max(MoodGreen, 0);
     MoodBlue = std::max(MoodBlue, 0);
-    setPictureColour(bbggrr(MoodRed, MoodGreen, MoodBlue));
+    if (moodPainted_.isValid() && moodPainted_.elapsed() < kMoodPaintMs)
+        return;
+    moodPainted_.start();
+    setPictureColour(moodColour());
+}
+
+quint32 frmVideo::moodColour() const
+{
+    return bbggrr(MoodRed, MoodGreen, MoodBlue);
 }
 
 } // namespace corvane::player

@@ -172,16 +172,24 @@ TEST_F(Visualisations, TheMoodLightsFirstCycle)
     EXPECT_EQ(v.tmrVisual.interval(), 10);
     runTo(509);
     EXPECT_EQ(v.MoodGreen, 256);
-    EXPECT_EQ(v.pictureColour(), 0x01FFFFu) << "each part at most 255";
+    EXPECT_EQ(v.moodColour(), 0x01FFFFu) << "each part at most 255";
     runTo(1009);
     EXPECT_EQ(v.MoodRed, 10);
     runTo(1264);
     EXPECT_EQ(v.MoodGreen, 1);
     runTo(1509);
     EXPECT_EQ(v.MoodBlue, 11);
-    EXPECT_EQ(v.pictureColour(), 0x0B010Au);
+    EXPECT_EQ(v.moodColour(), 0x0B010Au);
     v.tmrVisual_Timer();
     EXPECT_EQ(v.VisualTicks, 0);
+    // The picture takes the colour at most every 80 ms: ticks sooner leave it.
+    QTest::qWait(player::frmVideo::kMoodPaintMs + 5);
+    v.tmrVisual_Timer();
+    const quint32 painted = v.pictureColour();
+    EXPECT_EQ(painted, v.moodColour());
+    v.tmrVisual_Timer();
+    EXPECT_EQ(v.pictureColour(), painted);
+    EXPECT_NE(v.moodColour(), painted);
 }
 
 TEST_F(Visualisations, TheAnimationAlternatesItsPictures)
