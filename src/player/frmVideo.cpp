@@ -293,8 +293,12 @@ bool frmVideo::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != lblVideoCaption)
         return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
     const auto* mouse = static_cast<const QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton)
             core::atQtEdge([&] { lblVideoCaption_MouseDown(mouse->globalPosition().toPoint()); });
