@@ -39,9 +39,11 @@ frmSpeakerTest::frmSpeakerTest(PlayerState& state, SoundControls& sound, Panning
       panning_(panning)
 {
     setObjectName(QStringLiteral("frmSpeakerTest"));
+    setAttribute(Qt::WA_StyledBackground); // dark also without its picture
     setWindowTitle(QStringLiteral("Speaker Test"));
     setFixedSize(380, 112);
     setStyleSheet(QStringLiteral(
+        "#frmSpeakerTest { background: #1b2130; }"
         "#lblTrack { color: #f2f6fc; font-weight: bold; }"
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5875, stop:1 #272f42);"
         " color: #e9eff8; border: 1px solid #0b0e15; border-radius: 3px; }"
