@@ -83,7 +83,12 @@ frmVideo::frmVideo(PlayerState& state, QWidget* picVideo)
     tmrVisual.setObjectName(QStringLiteral("tmrVisual"));
     tmrVisual.setInterval(50);
     tmrVisual.setTimerType(Qt::PreciseTimer);
-    core::connectAtEdge(&tmrVisual, &QTimer::timeout, this, [this] { tmrVisual_Timer(); });
+    core::connectAtEdge(&tmrVisual, &QTimer::timeout, this, [this] {
+        // The mood light's timer wakes once for the steps of kMoodPaintMs.
+        const int steps = s_.visual == kMoodVisual ? kMoodPaintMs / kMoodStepMs : 1;
+        for (int i = 0; i < steps; ++i)
+            tmrVisual_Timer();
+    });
 
     if (dock_)
         dock_->installEventFilter(this);

@@ -100,9 +100,12 @@ public:
     quint32 pictureColour() const;
     // The mood light's colour now (each part at most 255).
     quint32 moodColour() const;
-    // The mood light drifts every 10 ms, one 255th of a part at a time;
-    // picVid takes its colour at most this often, which looks the same and
-    // costs an eighth of the painting.
+    // The mood light drifts every kMoodStepMs, one 255th of a part at a
+    // time; its timer wakes every kMoodPaintMs for that many steps at once,
+    // and picVid takes the colour once a wake, which looks the same and
+    // costs an eighth of the wakes and the painting.
+    static constexpr qint16 kMoodVisual = 3;
+    static constexpr int kMoodStepMs = 10;
     static constexpr int kMoodPaintMs = 80;
 
     // How long a strobe or party colour stays at least (3 flashes a second

@@ -19,10 +19,9 @@ constexpr quint32 kGreen = 0x00FF00;
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kYellow = 0x00FFFF;
 
-enum Visual : qint16 { Strobe = 1, Party = 2, Mood = 3, Animation = 4 };
+enum Visual : qint16 { Strobe = 1, Party = 2, Mood = frmVideo::kMoodVisual, Animation = 4 };
 
 constexpr int kStepMs = 50;
-constexpr int kMoodStepMs = 10;
 
 quint32 bbggrr(int red, int green, int blue)
 {
@@ -130,8 +129,8 @@ void frmVideo::ShowRandomColour()
 // The components are never reset, so each cycle starts where the last ended.
 void frmVideo::moodStep()
 {
-    if (tmrVisual.interval() != kMoodStepMs)
-        tmrVisual.setInterval(kMoodStepMs);
+    if (tmrVisual.interval() != kMoodPaintMs)
+        tmrVisual.setInterval(kMoodPaintMs);
     if (VisualTicks < 255)
         ++MoodRed;
     else if (VisualTicks < 510)
@@ -149,7 +148,8 @@ void frmVideo::moodStep()
     MoodRed = std::max(MoodRed, 0);
     MoodGreen = std::max(MoodGreen, 0);
     MoodBlue = std::max(MoodBlue, 0);
-    if (moodPainted_.isValid() && moodPainted_.elapsed() < kMoodPaintMs)
+    // Once a wake of the timer, which may come a little early.
+    if (moodPainted_.isValid() && moodPainted_.elapsed() < kMoodPaintMs - kMoodStepMs)
         return;
     moodPainted_.start();
     setPictureColour(moodColour());

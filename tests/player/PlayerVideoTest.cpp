@@ -175,16 +175,18 @@ TEST_F(PlayerVideo, TheWindowsStatesAndWhatTheVideoAreaShows)
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(video().docked(), step.docked);
-        if (!step.maximised)
+        if (!step.maximised) {
             EXPECT_EQ(video().resized, !step.docked);
+        }
         EXPECT_EQ(video().isVisible(), step.ownWindow);
         EXPECT_EQ(video().isMaximized(), step.maximised);
         EXPECT_EQ(video().cmdMax->text(), step.maximised ? "v" : "^");
         EXPECT_EQ(player().controls.cmdAttachVid->isHidden(), step.docked);
         EXPECT_EQ(player().video.hole.isEmpty(), !step.docked);
         // (A maximised window may or may not cover it: the desktop decides.)
-        if (!step.maximised)
+        if (!step.maximised) {
             EXPECT_TRUE(middleTurns(step.docked)) << "the middle of the video area";
+        }
         EXPECT_EQ(video().picVid->winId(), picture);
         EXPECT_EQ(mode("a"), "playing");
     }

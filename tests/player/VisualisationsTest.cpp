@@ -169,7 +169,7 @@ TEST_F(Visualisations, TheMoodLightsFirstCycle)
     };
     runTo(254);
     EXPECT_EQ(v.MoodRed, 255);
-    EXPECT_EQ(v.tmrVisual.interval(), 10);
+    EXPECT_EQ(v.tmrVisual.interval(), player::frmVideo::kMoodPaintMs) << "a wake for eight steps";
     runTo(509);
     EXPECT_EQ(v.MoodGreen, 256);
     EXPECT_EQ(v.moodColour(), 0x01FFFFu) << "each part at most 255";
