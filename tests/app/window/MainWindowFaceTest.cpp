@@ -301,7 +301,8 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
                          "mnuQuickFade", "mnuMediumFade", "mnuLongFade", "mnuFadeOff", "mnuPanInstant",
-                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff",
+                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff", "mnuSoundTest",
+                         "mnuStrobe", "mnuParty", "mnuMood", "mnuAnim", "mnuNone",
                          // the browser's
                          "mnuCheckUpdates", "mnuCloseAllTabs", "mnuCloseCurrentTab", "mnuGoBack", "mnuGoForward",
                          "mnuLyricSearch", "mnuMusicTabTab", "mnuNewTabTab", "mnuOnlineHelp", "mnuRefreshAll",
