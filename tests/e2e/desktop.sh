@@ -7,14 +7,22 @@
 # use to open one.
 #   desktop.sh PROGRAM-FOLDER LOGIN-DRIVER
 set -u
-# The bus and what it starts (the secret store) run in a throwaway HOME.
+# The bus and the secret store on it run in a throwaway HOME and runtime
+# folder, the store unlocked as in a desktop session (a store the bus had to
+# start itself would find the caller's and never answer).
 if [ -z "${CORVANE_E2E_OWN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "skipped: no dbus-run-session"; exit 77; }
   home=$(mktemp -d)
-  HOME="$home" CORVANE_E2E_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
+  mkdir -m 0700 "$home/runtime"
+  HOME="$home" XDG_RUNTIME_DIR="$home/runtime" CORVANE_E2E_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
   status=$?
   rm -rf "$home"
   exit $status
+fi
+unset GNOME_KEYRING_CONTROL
+if command -v gnome-keyring-daemon >/dev/null; then
+  printf %s throwaway-keyring-password |
+    gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
 fi
 for tool in gdbus gio sqlite3 gst-launch-1.0; do
   command -v $tool >/dev/null || { echo "skipped: no $tool"; exit 77; }
@@ -31,11 +39,12 @@ sqlite3 "$work/folder/dbLogin.mdb" \
 mkdir "$work/music"
 song() { # NAME SECONDS: an MP3 of a tone
   gst-launch-1.0 -q audiotestsrc num-buffers=$(( $2 * 100 )) samplesperbuffer=441 ! \
-    audio/x-raw,rate=44100,channels=2 ! lamemp3enc ! xingmux ! filesink location="$work/music/$1" ||
-    fail "gst-launch-1.0 could not write $1"
+    audio/x-raw,rate=44100,channels=2 ! lamemp3enc ! xingmux ! filesink location="$work/music/$1"
 }
-song "Abba - Waterloo.mp3" 60
-song "Queen - Bohemian Rhapsody.mp3" 60
+song "Abba - Waterloo.mp3" 20 &
+first=$!
+song "Queen - Bohemian Rhapsody.mp3" 20 || fail "gst-launch-1.0 could not write an MP3"
+wait $first || fail "gst-launch-1.0 could not write an MP3"
 
 player() { # METHOD [ARGUMENT...] of the program's player on the bus
   gdbus call --session --dest org.mpris.MediaPlayer2.corvane --object-path /org/mpris/MediaPlayer2 "$@" 2>/dev/null
