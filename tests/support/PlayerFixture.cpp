@@ -63,6 +63,7 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
             ++addressEnters;
     };
     links.CueFile = [this](const QString& path, const QString& caption) { cued << qMakePair(path, caption); };
+    links.Allow_MSN_Name = [this] { return allowMsnName; };
     links.window = &window;
     part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, app::playerMenus(menuTree),
                                                 links);
