@@ -72,6 +72,8 @@ protected:
     FakeDialogs dialogs;
     MemorySecrets secrets;
     HttpFixture server;
+    // Ann's site columns (MySpaceE, HotmailE, ...), as her row is added.
+    QHash<QString, QString> annSites;
 
     void SetUp() override { core::pointSitesAt(server.base(), server.base()); }
     void TearDown() override
@@ -88,7 +90,7 @@ protected:
         static const QString hash = app::PasswordHash::hash(QStringLiteral("pw"));
         if (!userAdded_)
             addLoginRow(folder.file(QStringLiteral("dbLogin.mdb")),
-                        LoginRow(QStringLiteral("Ann"), hash, QStringLiteral("True"), QStringLiteral("True")));
+                        LoginRow(QStringLiteral("Ann"), hash, QStringLiteral("True"), QStringLiteral("True"), annSites));
         userAdded_ = true;
         startAtLogin(); // the automatic log-in
         EXPECT_TRUE(loggedIn());
