@@ -552,7 +552,9 @@ TEST_F(Favourites, AFavouriteOpensByTheAddressBarsRules)
     for (int row : {1, 2, 3})
         doubleClick(flat(), row);
     ASSERT_EQ(tabCount(), first + 3);
-    ASSERT_TRUE(waitForTitle(first + 2, "Fine"));
+    // The test's first page starts the page engine's renderer: on a busy
+    // machine that alone has taken 12 s.
+    ASSERT_TRUE(waitForTitle(first + 2, "Fine", 60000));
     QTest::qWait(300);
     EXPECT_EQ(server.count("/hit"), 0) << "the script ran";
     EXPECT_TRUE(web().page(first)->url().isEmpty());

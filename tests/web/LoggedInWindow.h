@@ -121,9 +121,9 @@ protected:
     }
 
     // The tab shows this title.
-    static bool waitForTitle(int index, const QString& title)
+    static bool waitForTitle(int index, const QString& title, int ms = 15000)
     {
-        return waitFor([&] { return web().strip.tabLabel.value(index)->text() == title; });
+        return waitFor([&] { return web().strip.tabLabel.value(index)->text() == title; }, ms);
     }
 
     // The text of the page in a tab, once the engine has given it.
