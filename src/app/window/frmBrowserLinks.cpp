@@ -10,6 +10,7 @@
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
+#include "platform/FileAssociation.h"
 #include "player/PlayerPart.h"
 #include "player/PlayerWindow.h"
 #include "web/WebPart.h"
@@ -76,10 +77,17 @@ library::LibraryWindow frmBrowser::libraryLinks()
     // A favourites file that could not be read (the load said so) keeps no
     // reload from going on.
     links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
+    links.cmdAssociate = [this] { cmdAssociate(); };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
-    // so KeyDown stays unset. cmdAssociate and theresize come with the file
-    // association and the video window.
+    // so KeyDown stays unset. theresize comes with the video window.
     return links;
+}
+
+// The program is the user's program for MP3 files: written only when
+// something changed, and skipped where the desktop's folders refuse it.
+void frmBrowser::cmdAssociate()
+{
+    platform::associateMp3WithThisProgram();
 }
 
 player::PlayerWindow frmBrowser::playerLinks()
@@ -95,6 +103,7 @@ player::PlayerWindow frmBrowser::playerLinks()
     // Play with nothing loaded plays the track list's selection.
     links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.Allow_MSN_Name = [this] { return settings_.prefs.Allow_MSN_Name; };
     links.window = this;
     return links;
 }
