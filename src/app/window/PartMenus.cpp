@@ -74,6 +74,12 @@ web::WebMenus webMenus(const MenuTree& tree)
     m.mnuLyricSearch = entry(tree, "mnuLyricSearch");
     m.mnuOnlineHelp = entry(tree, "mnuOnlineHelp");
     m.mnuHistory = entry(tree, "mnuHistory");
+    m.mnuFav = entry(tree, "mnuFav");
+    m.mnuAddToFavourites = entry(tree, "mnuAddToFavourites");
+    m.mnuEditFavs = entry(tree, "mnuEditFavs");
+    m.mnuRemoveFav = entry(tree, "mnuRemoveFav");
+    m.mnuRemoveFavGroup = entry(tree, "mnuRemoveFavGroup");
+    m.mnuViewFavs = entry(tree, "mnuViewFavs");
     m.mnuTabTab0 = entry(tree, "mnuTabTab0");
     m.mnuTab = menu(tree, "mnuTab");
     m.mnuMusicPlayer = menu(tree, "mnuMusicPlayer");

@@ -1,12 +1,14 @@
 // What the parts reach of the main window: the browser's, the library's
 // and the player's links, the player's steps that give the keyboard back to
 // the address box, and the history's links.
+#include "app/login/frmLogin.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
 #include "app/window/MainLayout.h"
 #include "app/window/MainRegions.h"
 #include "app/window/WindowPlayerAndLibrary.h"
 #include "app/window/frmBrowser.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
 #include "platform/FileAssociation.h"
 #include "player/PlayerPart.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListView>
 #include <utility>
@@ -38,6 +41,28 @@ web::WebWindow frmBrowser::webLinks()
         return tracks && tracks->rowCount() > 0;
     };
     links.mnuAddToLibrary_Click = [this] { mnuAddToLibrary_Click(); };
+    links.favouritesFile = [this] { return datFav.DatabaseName(); };
+    links.videoShown = [this] { return player_->IsVideo || player_->VisualisationShown; };
+    links.showVideoArea = [this](bool shown) {
+        player_->controls.picVideo->setVisible(shown);
+        if (!shown)
+            player_->playback.CloseHole();
+    };
+    links.signInAllowed = [this] {
+        return Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users && settings_.prefs.Auto_Login;
+    };
+    links.siteEmail = [](web::SignInSite site) {
+        if (!Forms::isLoginLoaded())
+            return QString();
+        const frmLogin& login = Forms::Login();
+        return site == web::SignInSite::Social ? login.MySpaceE : login.HotmailE;
+    };
+    links.sitePassword = [](web::SignInSite site) {
+        if (!Forms::isLoginLoaded())
+            return QString();
+        return Forms::Login().sitePassword(site == web::SignInSite::Social ? QStringLiteral("MySpaceP")
+                                                                           : QStringLiteral("HotmailP"));
+    };
     return links;
 }
 
@@ -50,10 +75,12 @@ library::LibraryWindow frmBrowser::libraryLinks()
             Forms::Activate().setStatus(caption);
     };
     links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    // A favourites file that could not be read (the load said so) keeps no
+    // reload from going on.
+    links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
     links.cmdAssociate = [this] { cmdAssociate(); };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
-    // so KeyDown stays unset. LoadFavs and theresize come with the
-    // favourites panel and the video window.
+    // so KeyDown stays unset. theresize comes with the video window.
     return links;
 }
 
