@@ -8,6 +8,8 @@ namespace corvane::library {
 struct LibraryMenus {
     // Music Player > "Just Show Tracks".
     QAction* mnuMusicJustTracks = nullptr;
+    // Music Player > "Clean-up Duplicates".
+    QAction* mnuCleanUp = nullptr;
 };
 
 } // namespace corvane::library

@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
@@ -42,6 +43,7 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
       fraControls_(fraControls)
 {
     cue.lstCuedSongs = lists.lstCuedSongs;
+    maintenance_ = std::make_unique<LibraryMaintenance>(*this, player);
     connectLists();
     // The end of a song takes the cue list and finds a SongID's file here;
     // a song that starts counts its play here, as the program's own write,

@@ -53,6 +53,7 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
 {
     library::LibraryMenus m;
     m.mnuMusicJustTracks = entry(tree, "mnuMusicJustTracks");
+    m.mnuCleanUp = entry(tree, "mnuCleanUp");
     return m;
 }
 

@@ -14,6 +14,7 @@
 #include "core/Addresses.h"
 #include "core/ErrorStyle.h"
 #include "core/WindowPlacement.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
 #include "platform/CommandSocket.h"
@@ -72,6 +73,10 @@ frmBrowser::frmBrowser(QWidget* parent)
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     web_->connectMenus(webMenus(*menuTree_));
     library_->connectMenus(libraryMenus(*menuTree_));
+    connect(&library_->maintenance(), &library::LibraryMaintenance::busyChanged, this, [](bool busy) {
+        if (Forms::isInfoLoaded())
+            Forms::Info().libraryBusy(busy);
+    });
     registerControls();
     wireSkin();
     wireAddressFocus();

@@ -4,6 +4,8 @@
 #include "app/login/frmLogin.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
+#include "app/settings/DateStamp.h"
+#include "app/settings/SettingsRows.h"
 #include "app/window/MainLayout.h"
 #include "app/window/MainRegions.h"
 #include "app/window/WindowPlayerAndLibrary.h"
@@ -79,6 +81,17 @@ library::LibraryWindow frmBrowser::libraryLinks()
     // reload from going on.
     links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
     links.cmdAssociate = [this] { cmdAssociate(); };
+    links.CleanUpAge = [this] { return settings_.prefs.CleanUpAge; };
+    links.cleanedUp = [this] {
+        // Record 5 takes today's date when its row is there; the days stay 0
+        // until the next settings load reckons them again.
+        try {
+            SettingsRows(datHistory.DatabaseName()).write({{5, DateStamp(), SettingsRows::Write::Edit}});
+        } catch (const std::exception& error) {
+            qWarning("Corvane: the clean-up's date was not stored: %s", error.what());
+        }
+        settings_.prefs.CleanUpAge = 0;
+    };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
     // so KeyDown stays unset. theresize comes with the video window.
     return links;
