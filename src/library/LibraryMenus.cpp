@@ -8,6 +8,8 @@ void LibraryPart::connectMenus(const LibraryMenus& entries)
 {
     menus = entries;
     core::connectMenuEntry(menus.mnuMusicJustTracks, [this] { mnuMusicJustTracks_Click(); });
+    core::connectMenuEntry(menus.mnuCueSong, [this] { cueing.imgCueSongOver_Click(); });
+    core::connectMenuEntry(menus.mnuRemoveCueList, [this] { cueing.imgUnCueOver_Click(); });
 }
 
 } // namespace corvane::library

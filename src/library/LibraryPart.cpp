@@ -52,6 +52,7 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
         return song ? song->FilePath : QString();
     };
     player.window.AddPlayCount = [this](const QString& filename) { store().AddPlayCount(filename); };
+    player.window.lblTrack_OLEDragDrop = [this](const QStringList& files) { cueing.lblTrack_OLEDragDrop(files); };
 }
 
 LibraryPart::~LibraryPart()
@@ -60,6 +61,7 @@ LibraryPart::~LibraryPart()
     player_.order.GetSongPath = nullptr;
     *self_ = nullptr;
     player_.window.AddPlayCount = nullptr;
+    player_.window.lblTrack_OLEDragDrop = nullptr;
 }
 
 void LibraryPart::connectLists()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HiddenList.h"
+#include "library/CueListHandlers.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
@@ -44,6 +45,8 @@ public:
     LibraryWindow window;
     // The menu entries, once the window has handed them over (connectMenus).
     LibraryMenus menus;
+    // The cue list's buttons, keys and drops, and the drops on the lists.
+    CueListHandlers cueing{*this};
 
     // The track list shows another view than the one the play queue was
     // taken from (the window's public flag).
@@ -56,6 +59,9 @@ public:
     // The artists of the current view, repeats included: what
     // NoDuplicateArtists takes its artists from.
     QStringList lstMusicTest;
+
+    // The player the library plays through.
+    player::PlayerPart& player() { return player_; }
 
     // The library's tables, opened from the program folder's media file on
     // first use. Raises data::DataError when the file cannot be opened.

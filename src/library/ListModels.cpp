@@ -40,6 +40,24 @@ void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> son
     tracks(list)->setSongs(std::move(songs));
 }
 
+void setTrackRows(QListView* list, std::shared_ptr<const std::vector<Song>> songs,
+                  std::shared_ptr<const std::vector<qsizetype>> rows, SongText form)
+{
+    tracks(list)->setSongRows(std::move(songs), std::move(rows), form);
+}
+
+void addListItem(QListView* list, const QString& item)
+{
+    if (TrackListModel* rows = tracks(list)) {
+        rows->appendText(item);
+        return;
+    }
+    QStringListModel* entries = strings(list);
+    const int row = entries->rowCount();
+    entries->insertRows(row, 1);
+    entries->setData(entries->index(row), item);
+}
+
 int listIndex(const QListView* list)
 {
     const QModelIndex current = list->selectionModel()->currentIndex();

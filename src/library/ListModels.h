@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/TrackListModel.h"
+
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -19,6 +21,12 @@ QStringList listItems(const QListView* list);
 void setListItems(QListView* list, const QStringList& items);
 // The track list's entries: one per song, its TrackText.
 void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs);
+// The track list's entries: these places of the song table, each read as
+// `form`.
+void setTrackRows(QListView* list, std::shared_ptr<const std::vector<Song>> songs,
+                  std::shared_ptr<const std::vector<qsizetype>> rows, SongText form);
+// Adds one entry at the end.
+void addListItem(QListView* list, const QString& item);
 // The selected entry's index; -1 when none is selected.
 int listIndex(const QListView* list);
 // Selects the entry (and makes it current); -1 selects none.

@@ -9,9 +9,16 @@ namespace corvane::library {
 
 struct Song;
 
-// The track list's rows. A view of the whole library shows the library's
-// songs, each row's TrackText made only when the list shows it; other views
-// give the texts themselves. Either way nothing is copied.
+// How a song's row of the track list reads.
+enum class SongText {
+    Track,    // TrackText: trimmed artist, " - ", trimmed title
+    AsStored, // artist, " - ", title as stored (the search's results)
+};
+
+// The track list's rows. A view of songs (the whole library, or some rows of
+// its table) shows the library's songs, each row's text made only when the
+// list shows it; other views give the texts themselves. Either way nothing
+// is copied. Rows added later (dropped files) follow the view's rows.
 class TrackListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -21,6 +28,12 @@ public:
     void setTexts(const QStringList& texts);
     // One row per song, its TrackText; one model reset.
     void setSongs(std::shared_ptr<const std::vector<Song>> songs);
+    // One row per place in `rows` (places in `songs`), read as `form`; one
+    // model reset.
+    void setSongRows(std::shared_ptr<const std::vector<Song>> songs, std::shared_ptr<const std::vector<qsizetype>> rows,
+                     SongText form);
+    // One more row at the end.
+    void appendText(const QString& text);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -31,8 +44,12 @@ public:
     QStringList texts() const;
 
 private:
-    QStringList texts_;
-    std::shared_ptr<const std::vector<Song>> songs_; // when set, the rows are these songs
+    qsizetype songRows() const;
+
+    QStringList texts_; // the rows after the songs' (all rows when no songs are shown)
+    std::shared_ptr<const std::vector<Song>> songs_; // when set, the first rows are these songs
+    std::shared_ptr<const std::vector<qsizetype>> rows_; // when set, only these places of songs_
+    SongText form_ = SongText::Track;
 };
 
 } // namespace corvane::library

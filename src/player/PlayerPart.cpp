@@ -3,6 +3,7 @@
 #include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "player/Media.h"
+#include "player/TitleDrops.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -23,6 +24,7 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     order.switches.mnuRepeat = menus.mnuRepeat;
     order.switches.mnuShuffle = menus.mnuShuffle;
     connectPlayerMenus(*this);
+    acceptTitleDrops(controls, [this](const QStringList& files) { core::call(window.lblTrack_OLEDragDrop, files); });
     // The order of play passes over refused files itself: each try plays
     // one file or says why not.
     order.PlaySong = [this](const QString& filename) { return tryPlaySong(filename); };

@@ -3,6 +3,7 @@
 #include "core/Links.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -29,6 +30,9 @@ struct PlayerWindow {
     std::function<void()> lstTracks_DblClick;
     // The keyboard goes back to the address box.
     std::function<void()> focusAddress;
+    // Local files dropped on the now-playing title, in order (the library
+    // plays the first and cues the others).
+    std::function<void(const QStringList& files)> lblTrack_OLEDragDrop;
     // The parent of the player's message and input boxes.
     QWidget* window = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "web/WebWindow.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <utility>
@@ -48,6 +49,9 @@ library::LibraryWindow frmBrowser::libraryLinks()
             Forms::Activate().setStatus(caption);
     };
     links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
     // so KeyDown stays unset. LoadFavs, cmdAssociate and theresize come with
     // the favourites panel, the file association and the video window.
