@@ -10,6 +10,7 @@ void LibraryPart::connectMenus(const LibraryMenus& entries)
     core::connectMenuEntry(menus.mnuMusicJustTracks, [this] { mnuMusicJustTracks_Click(); });
     core::connectMenuEntry(menus.mnuCueSong, [this] { cueing.imgCueSongOver_Click(); });
     core::connectMenuEntry(menus.mnuRemoveCueList, [this] { cueing.imgUnCueOver_Click(); });
+    search.connectMenus(menus);
 }
 
 } // namespace corvane::library

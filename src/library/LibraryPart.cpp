@@ -132,7 +132,11 @@ QStringList LibraryPart::CuedPaths() const
     return cue.lstCuedSongsPath.items;
 }
 
-void LibraryPart::txtSearch_Change() {}
+void LibraryPart::txtSearch_Change()
+{
+    search.txtSearch_Change();
+}
+
 void LibraryPart::fillEditPlayList(const QStringList&) {}
 
 } // namespace corvane::library

@@ -3,6 +3,7 @@
 #include "core/HiddenList.h"
 #include "library/CueListHandlers.h"
 #include "library/LibraryMenus.h"
+#include "library/LibrarySearch.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
@@ -47,6 +48,8 @@ public:
     LibraryMenus menus;
     // The cue list's buttons, keys and drops, and the drops on the lists.
     CueListHandlers cueing{*this};
+    // The search box, its mode menu and its delay.
+    LibrarySearch search{*this};
 
     // The track list shows another view than the one the play queue was
     // taken from (the window's public flag).
@@ -97,9 +100,9 @@ public:
     // Keeps the library's menu entries, connects and enables them.
     void connectMenus(const LibraryMenus& entries);
 
-    // Later work: the library search runs again; the preferences dialog's
-    // playlist list is filled.
+    // The search runs again after its delay.
     void txtSearch_Change();
+    // Later work: the preferences dialog's playlist list is filled.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
     // it counts one more play). LibraryChanged tells whether it was new; the

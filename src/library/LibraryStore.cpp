@@ -181,6 +181,14 @@ void LibraryStore::reindexSongs()
     for (qsizetype i = 0; i < qsizetype(songs_->size()); ++i)
         indexSong(i);
     songViewsReady_ = false;
+    songsRebuiltAt_ = ++songsVersion_;
+}
+
+std::optional<std::size_t> LibraryStore::appendedSince(quint64 version) const
+{
+    if (version < songsRebuiltAt_ || version > songsVersion_)
+        return std::nullopt;
+    return songs_->size() - std::size_t(songsVersion_ - version); // each add is one song and one version
 }
 
 void LibraryStore::playListsChanged()
@@ -334,6 +342,7 @@ qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, con
     changeSongs().push_back(std::move(song));
     indexSong(qsizetype(songs_->size()) - 1);
     songViewsReady_ = false;
+    ++songsVersion_; // an add: what was made from the songs before stays true
     return SongID;
 }
 
@@ -586,6 +595,7 @@ void LibraryStore::removeSongs(const QSet<qint64>& SongIDs)
                 byPath_.insert(path, i);
         }
     songViewsReady_ = false;
+    songsRebuiltAt_ = ++songsVersion_;
 }
 
 void LibraryStore::ResetPlayCounts()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -79,6 +80,18 @@ public:
     // The entry rows (SongID not 0) of the playlists whose trimmed name is
     // this text, in table order.
     std::vector<const PlayListRow*> playListEntries(const QString& trimmedName);
+
+    // What changed. The songs' version changes whenever a song is added or
+    // removed or the table is read again; a counted play changes no
+    // version (no list shows the counts). A reader that keeps something
+    // made from the songs (a list, an index) notes the version it made it
+    // from and asks appendedSince() what to do.
+    quint64 songsVersion() const { return songsVersion_; }
+    // The index of the first song added since `version` when songs were only
+    // added since (songs().size() when nothing changed); nothing when a song
+    // was removed or the table read again since: then everything made from
+    // the songs is made again.
+    std::optional<std::size_t> appendedSince(quint64 version) const;
 
     // Writes. Each raises data::DataError when it fails; nothing changes then.
     // The new SongID: the last song's + 1, or in an empty table whenEmpty + 1.
@@ -181,6 +194,8 @@ private:
     QStringList artists_;            // distinct artist texts, as first met
     QHash<QByteArray, int> artistOf_; // artist text (UTF-8) -> index
     std::vector<PlayListRow> playLists_; // PlayListID order
+    quint64 songsVersion_ = 0;
+    quint64 songsRebuiltAt_ = 0; // the version of the last change that was no add
 
     // Derived lists, made again after the rows they come from change.
     bool songViewsReady_ = false;

@@ -11,6 +11,7 @@ void TrackListModel::setTexts(const QStringList& texts)
     texts_ = texts;
     songs_.reset();
     rows_.reset();
+    count_ = int(texts_.size());
     endResetModel();
 }
 
@@ -27,6 +28,7 @@ void TrackListModel::setSongRows(std::shared_ptr<const std::vector<Song>> songs,
     songs_ = std::move(songs);
     rows_ = std::move(rows);
     form_ = form;
+    count_ = int(songRows());
     endResetModel();
 }
 
@@ -35,6 +37,7 @@ void TrackListModel::appendText(const QString& text)
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     texts_.append(text);
+    ++count_;
     endInsertRows();
 }
 
@@ -45,11 +48,14 @@ qsizetype TrackListModel::songRows() const
     return qsizetype(rows_ ? rows_->size() : songs_->size());
 }
 
+QModelIndex TrackListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && row < count_ && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int TrackListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return int(songRows() + texts_.size());
+    return parent.isValid() ? 0 : count_;
 }
 
 QString TrackListModel::text(int row) const

@@ -35,6 +35,7 @@ public:
     // One more row at the end.
     void appendText(const QString& text);
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -45,6 +46,8 @@ public:
 
 private:
     qsizetype songRows() const;
+    // The number of rows, kept: a view asks for it at every row it lays out.
+    int count_ = 0;
 
     QStringList texts_; // the rows after the songs' (all rows when no songs are shown)
     std::shared_ptr<const std::vector<Song>> songs_; // when set, the first rows are these songs
