@@ -265,6 +265,20 @@ TEST_F(CueList, FilesDroppedOnTheTrackListJoinTheViewAndTheQueue)
     EXPECT_EQ(player.lstNowPlaying.items.size(), 7) << "the queue taken from the view";
 }
 
+// The cue list is one row high: it shows one whole entry, never a part of
+// the next one.
+TEST_F(CueList, TheListShowsOneWholeEntry)
+{
+    surface.show();
+    cued()->setGeometry(10, 10, 200, 20);
+    cueTrackRow(0);
+    cueTrackRow(1);
+    QCoreApplication::processEvents();
+    const int height = cued()->viewport()->height();
+    EXPECT_GE(cued()->visualItemRect(cued()->item(0)).height(), height);
+    EXPECT_GE(cued()->visualItemRect(cued()->item(1)).top(), height);
+}
+
 TEST_F(CueList, TheMenuEntriesCueAndUnCue)
 {
     library.connectMenus(app::libraryMenus(menus));

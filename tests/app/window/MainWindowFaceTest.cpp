@@ -297,6 +297,9 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
             enabled << action->objectName();
     enabled.sort();
     QStringList built = {"mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+                         // the library's
+                         "mnuCueSong", "mnuRemoveCueList", "mnuSearchArtist", "mnuSearchTitle", "mnuSearchFilename",
+                         "mnuSearchBroad",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
