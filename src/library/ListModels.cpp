@@ -35,7 +35,7 @@ void setListItems(QListView* list, const QStringList& items)
         strings(list)->setStringList(items);
 }
 
-void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs)
+void setTrackItems(QListView* list, SongRows songs)
 {
     tracks(list)->setSongs(std::move(songs));
 }

@@ -9,11 +9,11 @@ void TrackListModel::setTexts(const QStringList& texts)
 {
     beginResetModel();
     texts_ = texts;
-    songs_.reset();
+    songs_ = {};
     endResetModel();
 }
 
-void TrackListModel::setSongs(std::shared_ptr<const std::vector<Song>> songs)
+void TrackListModel::setSongs(SongRows songs)
 {
     beginResetModel();
     texts_.clear();
@@ -25,22 +25,22 @@ int TrackListModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(songs_ ? songs_->size() : std::size_t(texts_.size()));
+    return int(songs_.table ? songs_.size() : std::size_t(texts_.size()));
 }
 
 QString TrackListModel::text(int row) const
 {
     if (row < 0 || row >= rowCount())
         return QString();
-    if (!songs_)
+    if (!songs_.table)
         return texts_.at(row);
-    const Song& song = (*songs_)[std::size_t(row)];
+    const Song& song = songs_.at(std::size_t(row));
     return TrackText(song.artist, song.title);
 }
 
 QStringList TrackListModel::texts() const
 {
-    if (!songs_)
+    if (!songs_.table)
         return texts_;
     QStringList out;
     out.reserve(rowCount());

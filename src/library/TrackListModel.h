@@ -1,17 +1,17 @@
 #pragma once
 
+#include "library/ViewIndexes.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
-#include <memory>
-#include <vector>
 
 namespace corvane::library {
 
-struct Song;
-
-// The track list's rows. A view of the whole library shows the library's
-// songs, each row's TrackText made only when the list shows it; other views
-// give the texts themselves. Either way nothing is copied.
+// The track list's rows. A view of songs (the whole library, an artist,
+// "[Top 20]", "[Last 20]", search results) shows songs of the store's table
+// by index, each row's TrackText made only when the list shows it; other
+// rows (a playlist's own copies, dropped files) are texts. Either way a view
+// is set with one model reset and nothing is copied.
 class TrackListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
     // Rows with these texts; one model reset.
     void setTexts(const QStringList& texts);
     // One row per song, its TrackText; one model reset.
-    void setSongs(std::shared_ptr<const std::vector<Song>> songs);
+    void setSongs(SongRows songs);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -29,10 +29,12 @@ public:
     QString text(int row) const;
     // Every row's text.
     QStringList texts() const;
+    // The songs shown, when the rows are songs.
+    const SongRows& songs() const { return songs_; }
 
 private:
     QStringList texts_;
-    std::shared_ptr<const std::vector<Song>> songs_; // when set, the rows are these songs
+    SongRows songs_; // when it has a table, the rows are these songs
 };
 
 } // namespace corvane::library
