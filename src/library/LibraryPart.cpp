@@ -89,12 +89,20 @@ LibraryStore& LibraryPart::store()
         auto opened = std::make_shared<LibraryStore>(core::inApplicationFolder(data::kMediaFile));
         opened->refresh();
         store_ = std::move(opened);
+        views_ = std::make_unique<ViewIndexes>(*store_);
     }
     return *store_;
 }
 
+ViewIndexes& LibraryPart::views()
+{
+    store();
+    return *views_;
+}
+
 void LibraryPart::closeStore()
 {
+    views_.reset();
     store_.reset();
 }
 

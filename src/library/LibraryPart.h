@@ -7,6 +7,7 @@
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/PlaylistPanel.h"
+#include "library/ViewIndexes.h"
 #include "player/CueList.h"
 
 #include <QStringList>
@@ -69,8 +70,17 @@ public:
     // The library's tables, opened from the program folder's media file on
     // first use. Raises data::DataError when the file cannot be opened.
     LibraryStore& store();
+    // What the views make of the store's rows (the artists, the songs of an
+    // artist, the playlists), following its changes.
+    ViewIndexes& views();
     // Closes the store: the next use reads the file afresh.
     void closeStore();
+
+    // Shows these songs as the track list (one reset), their TrackRefs in
+    // lstMaybe and their artists under "[All Artists]" (one reset); the
+    // view has changed (ListMaybeChanged). For views made of songs, such as
+    // search results.
+    void showSongs(const SongRows& songs);
 
     // Reloads every library list, the favourites and the files handed over
     // on the command line, and registers the file association.
@@ -128,7 +138,9 @@ private:
     void rebuild(bool reload, std::function<void()> work);
     void reloadSteps();
     void showTracks(const QStringList& texts, const QStringList& refs);
+    void showSongTracks(const SongRows& songs);
     void trackListChanged(const QStringList& refs);
+    void showArtists(const QStringList& artists);
     void showView();
     // Selects the entry of that text again unless it is the selected one.
     static void reselect(QListView* list, const QString& entry);
@@ -139,6 +151,7 @@ private:
     player::PlayerPart& player_;
     QWidget* fraControls_;
     std::shared_ptr<LibraryStore> store_;
+    std::unique_ptr<ViewIndexes> views_;
     std::shared_ptr<SongWriter> songs_;
     // The writer may be held longer than this part (by the "Add Media"
     // window): it reaches the part through this, cleared when it goes.

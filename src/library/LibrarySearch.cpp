@@ -146,22 +146,13 @@ void LibrarySearch::SearchSongs(const QString& SearchType, const QString& Search
         return;
     }
     LibraryStore& store = library_.store();
-    const SearchResult found = index_.find(store, *mode, SearchText);
-    // The track references of the songs found, shared with the store's.
-    const QStringList& allRefs = store.allTrackRefs();
-    QStringList refs;
-    if (!found.rows) {
-        refs = allRefs;
-    } else {
-        refs.reserve(qsizetype(found.rows->size()));
-        for (const qsizetype row : *found.rows)
-            refs.append(allRefs.at(row));
-    }
-    QStringList artists = index_.artistsOf(store, found);
+    ViewIndexes& views = library_.views();
+    const SongRows found = index_.find(store, *mode, SearchText);
+    QStringList artists = index_.artistsOf(store, views, found);
     artists.insert(std::lower_bound(artists.cbegin(), artists.cend(), kAllArtists, listLess), kAllArtists);
-    setTrackRows(lists.lstTracks, found.table, found.rows, SongText::AsStored);
+    setTrackItems(lists.lstTracks, found, SongText::AsStored);
     library_.lstMaybe.Clear();
-    library_.lstMaybe.items = refs;
+    library_.lstMaybe.items = views.trackRefs(found); // shared with the views' own
     setListItems(lists.lstArtists, artists);
     library_.ListMaybeChanged = true;
 }

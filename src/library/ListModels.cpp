@@ -35,15 +35,9 @@ void setListItems(QListView* list, const QStringList& items)
         strings(list)->setStringList(items);
 }
 
-void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs)
+void setTrackItems(QListView* list, SongRows songs, SongText form)
 {
-    tracks(list)->setSongs(std::move(songs));
-}
-
-void setTrackRows(QListView* list, std::shared_ptr<const std::vector<Song>> songs,
-                  std::shared_ptr<const std::vector<qsizetype>> rows, SongText form)
-{
-    tracks(list)->setSongRows(std::move(songs), std::move(rows), form);
+    tracks(list)->setSongs(std::move(songs), form);
 }
 
 void addListItem(QListView* list, const QString& item)

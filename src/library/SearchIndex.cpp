@@ -3,6 +3,8 @@
 #include "library/LibraryStore.h"
 #include "library/ListOrder.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
@@ -123,13 +125,6 @@ QString searchKey(SearchMode mode, QStringView text)
     return QString(reinterpret_cast<const QChar*>(key.data()), qsizetype(key.size()));
 }
 
-std::size_t SearchResult::size() const
-{
-    if (!table)
-        return 0;
-    return rows ? rows->size() : table->size();
-}
-
 void SearchIndex::follow(LibraryStore& store, SearchMode mode, Keys& keys)
 {
     const std::vector<Song>& songs = store.songs();
@@ -156,11 +151,11 @@ void SearchIndex::follow(LibraryStore& store, SearchMode mode, Keys& keys)
     keys.version = store.songsVersion();
 }
 
-SearchResult SearchIndex::find(LibraryStore& store, SearchMode mode, const QString& SearchText)
+SongRows SearchIndex::find(LibraryStore& store, SearchMode mode, const QString& SearchText)
 {
     Keys& keys = keys_[std::size_t(mode)];
     follow(store, mode, keys);
-    SearchResult found{store.songTable(), nullptr};
+    SongRows found{store.songTable(), nullptr};
     const QString key = searchKey(mode, SearchText);
     if (key.isEmpty()) {
         last_.reset();
@@ -216,55 +211,52 @@ std::vector<qsizetype> SearchIndex::scanRows(const Keys& keys, QStringView key,
     return found;
 }
 
-void SearchIndex::followArtists(LibraryStore& store)
+void SearchIndex::followArtists(LibraryStore& store, ViewIndexes& views)
 {
     if (artistsMade_ && artistsVersion_ == store.songsVersion())
         return;
-    const std::vector<Song>& songs = store.songs();
-    // Each artist text once, by the index the store gave it.
-    std::vector<QString> textOf;
-    for (const Song& song : songs) {
-        if (std::size_t(song.artistIndex) >= textOf.size())
-            textOf.resize(std::size_t(song.artistIndex) + 1);
-        if (textOf[std::size_t(song.artistIndex)].isNull())
-            textOf[std::size_t(song.artistIndex)] = song.artist.isNull() ? QStringLiteral("") : song.artist;
-    }
-    std::vector<int> order;
-    for (std::size_t a = 0; a < textOf.size(); ++a)
-        if (!textOf[a].isEmpty())
-            order.push_back(int(a));
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return listLess(textOf[std::size_t(a)], textOf[std::size_t(b)]); });
-    placeOfArtist_.assign(textOf.size(), -1);
-    artistsInOrder_.clear();
-    for (const int a : order) {
-        // Texts equal to the one before share its place: listed once.
-        if (artistsInOrder_.isEmpty() || artistsInOrder_.last() != textOf[std::size_t(a)])
-            artistsInOrder_.append(textOf[std::size_t(a)]);
-        placeOfArtist_[std::size_t(a)] = int(artistsInOrder_.size()) - 1;
+    artistList_ = views.artists();
+    QHash<QString, int> entryOf;
+    entryOf.reserve(artistList_.size());
+    for (qsizetype i = 0; i < artistList_.size(); ++i)
+        entryOf.insert(artistList_.at(i), int(i));
+    // Each stored artist text once: its list form's entry.
+    entryOfArtist_.clear();
+    std::vector<char> seen;
+    for (const Song& song : store.songs()) {
+        const std::size_t text = std::size_t(song.artistIndex);
+        if (text >= seen.size()) {
+            seen.resize(text + 1, 0);
+            entryOfArtist_.resize(text + 1, -1);
+        }
+        if (seen[text])
+            continue;
+        seen[text] = 1;
+        if (!song.artist.isEmpty())
+            entryOfArtist_[text] = entryOf.value(artistListForm(song.artist), -1);
     }
     artistsMade_ = true;
     artistsVersion_ = store.songsVersion();
 }
 
-QStringList SearchIndex::artistsOf(LibraryStore& store, const SearchResult& found)
+QStringList SearchIndex::artistsOf(LibraryStore& store, ViewIndexes& views, const SongRows& found)
 {
-    followArtists(store);
+    followArtists(store, views);
     if (!found.table || found.table != store.songTable())
-        return {};
+        return views.artistsOf(found); // not the store's songs now: the rule itself
     if (!found.rows)
-        return artistsInOrder_;
-    const std::vector<Song>& songs = *found.table;
-    std::vector<char> present(std::size_t(artistsInOrder_.size()), 0);
+        return artistList_;
+    std::vector<char> present(std::size_t(artistList_.size()), 0);
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const int place = placeOfArtist_[std::size_t(songs[std::size_t(found.index(i))].artistIndex)];
-        if (place >= 0)
-            present[std::size_t(place)] = 1;
+        const std::size_t text = std::size_t(found.at(i).artistIndex);
+        const int entry = text < entryOfArtist_.size() ? entryOfArtist_[text] : -1;
+        if (entry >= 0)
+            present[std::size_t(entry)] = 1;
     }
     QStringList artists;
-    for (std::size_t place = 0; place < present.size(); ++place)
-        if (present[place])
-            artists.append(artistsInOrder_.at(qsizetype(place)));
+    for (std::size_t entry = 0; entry < present.size(); ++entry)
+        if (present[entry])
+            artists.append(artistList_.at(qsizetype(entry)));
     return artists;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ViewIndexes.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -30,16 +32,6 @@ std::optional<SearchMode> searchModeOf(const QString& SearchType);
 // "(", ")", "*" and "!".
 QString searchKey(SearchMode mode, QStringView text);
 
-// The songs a search found: rows of a song table, in table order.
-struct SearchResult {
-    std::shared_ptr<const std::vector<Song>> table;
-    // The places in `table` of the songs found; nothing: every song.
-    std::shared_ptr<const std::vector<qsizetype>> rows;
-
-    std::size_t size() const;
-    qsizetype index(std::size_t i) const { return rows ? (*rows)[i] : qsizetype(i); }
-};
-
 // The search over the library's songs. Per mode, every song's key (the
 // text the mode searches, made a key as searchKey makes it) lies in one
 // contiguous text, made at the first search in that mode and kept: songs
@@ -49,13 +41,14 @@ struct SearchResult {
 // songs that search found.
 class SearchIndex {
 public:
-    // The songs of the store whose key in this mode holds SearchText's key;
-    // every song when that key is empty.
-    SearchResult find(LibraryStore& store, SearchMode mode, const QString& SearchText);
+    // The songs of the store whose key in this mode holds SearchText's key,
+    // in table order; the whole table when that key is empty or every song
+    // holds it.
+    SongRows find(LibraryStore& store, SearchMode mode, const QString& SearchText);
 
-    // The distinct artists of these songs, each exact text once, in list
-    // order (ListOrder.h); never the empty text.
-    QStringList artistsOf(LibraryStore& store, const SearchResult& found);
+    // The artists of songs found, as the artist rule lists them (ListOrder.h):
+    // the entries of the whole library's artist list that these songs have.
+    QStringList artistsOf(LibraryStore& store, ViewIndexes& views, const SongRows& found);
 
 private:
     struct Keys {
@@ -67,7 +60,7 @@ private:
     void follow(LibraryStore& store, SearchMode mode, Keys& keys);
     std::vector<qsizetype> scanAll(const Keys& keys, QStringView key) const;
     std::vector<qsizetype> scanRows(const Keys& keys, QStringView key, const std::vector<qsizetype>& rows) const;
-    void followArtists(LibraryStore& store);
+    void followArtists(LibraryStore& store, ViewIndexes& views);
 
     std::array<Keys, 4> keys_;
 
@@ -80,12 +73,12 @@ private:
     };
     std::optional<Last> last_;
 
-    // The artists in list order: each of the store's artist texts (by the
-    // songs' artistIndex) its place in that order, -1 for the empty text.
+    // Each of the store's artist texts (by the songs' artistIndex) its
+    // entry in the whole library's artist list; -1 for none (the empty text).
     bool artistsMade_ = false;
     quint64 artistsVersion_ = 0;
-    std::vector<int> placeOfArtist_;
-    QStringList artistsInOrder_;
+    std::vector<int> entryOfArtist_;
+    QStringList artistList_;
 };
 
 } // namespace corvane::library

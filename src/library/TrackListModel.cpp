@@ -9,24 +9,16 @@ void TrackListModel::setTexts(const QStringList& texts)
 {
     beginResetModel();
     texts_ = texts;
-    songs_.reset();
-    rows_.reset();
+    songs_ = {};
     count_ = int(texts_.size());
     endResetModel();
 }
 
-void TrackListModel::setSongs(std::shared_ptr<const std::vector<Song>> songs)
-{
-    setSongRows(std::move(songs), nullptr, SongText::Track);
-}
-
-void TrackListModel::setSongRows(std::shared_ptr<const std::vector<Song>> songs,
-                                 std::shared_ptr<const std::vector<qsizetype>> rows, SongText form)
+void TrackListModel::setSongs(SongRows songs, SongText form)
 {
     beginResetModel();
     texts_.clear();
     songs_ = std::move(songs);
-    rows_ = std::move(rows);
     form_ = form;
     count_ = int(songRows());
     endResetModel();
@@ -43,9 +35,7 @@ void TrackListModel::appendText(const QString& text)
 
 qsizetype TrackListModel::songRows() const
 {
-    if (!songs_)
-        return 0;
-    return qsizetype(rows_ ? rows_->size() : songs_->size());
+    return songs_.table ? qsizetype(songs_.size()) : 0;
 }
 
 QModelIndex TrackListModel::index(int row, int column, const QModelIndex& parent) const
@@ -65,7 +55,7 @@ QString TrackListModel::text(int row) const
     const qsizetype songs = songRows();
     if (row >= songs)
         return texts_.at(row - songs);
-    const Song& song = (*songs_)[std::size_t(rows_ ? (*rows_)[std::size_t(row)] : row)];
+    const Song& song = songs_.at(std::size_t(row));
     if (form_ == SongText::AsStored)
         return song.artist + QStringLiteral(" - ") + song.title;
     return TrackText(song.artist, song.title);
@@ -73,7 +63,7 @@ QString TrackListModel::text(int row) const
 
 QStringList TrackListModel::texts() const
 {
-    if (!songs_)
+    if (!songs_.table)
         return texts_;
     QStringList out;
     out.reserve(rowCount());

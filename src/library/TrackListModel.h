@@ -1,13 +1,11 @@
 #pragma once
 
+#include "library/ViewIndexes.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
-#include <memory>
-#include <vector>
 
 namespace corvane::library {
-
-struct Song;
 
 // How a song's row of the track list reads.
 enum class SongText {
@@ -15,10 +13,12 @@ enum class SongText {
     AsStored, // artist, " - ", title as stored (the search's results)
 };
 
-// The track list's rows. A view of songs (the whole library, or some rows of
-// its table) shows the library's songs, each row's text made only when the
-// list shows it; other views give the texts themselves. Either way nothing
-// is copied. Rows added later (dropped files) follow the view's rows.
+// The track list's rows. A view of songs (the whole library, an artist,
+// "[Top 20]", "[Last 20]", search results) shows songs of the store's table
+// by index, each row's text made only when the list shows it; other rows (a
+// playlist's own copies) are texts. Either way a view is set with one model
+// reset and nothing is copied. Rows added later (dropped files) follow the
+// view's rows as texts.
 class TrackListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,12 +26,8 @@ public:
 
     // Rows with these texts; one model reset.
     void setTexts(const QStringList& texts);
-    // One row per song, its TrackText; one model reset.
-    void setSongs(std::shared_ptr<const std::vector<Song>> songs);
-    // One row per place in `rows` (places in `songs`), read as `form`; one
-    // model reset.
-    void setSongRows(std::shared_ptr<const std::vector<Song>> songs, std::shared_ptr<const std::vector<qsizetype>> rows,
-                     SongText form);
+    // One row per song, read as `form`; one model reset.
+    void setSongs(SongRows songs, SongText form = SongText::Track);
     // One more row at the end.
     void appendText(const QString& text);
 
@@ -43,16 +39,17 @@ public:
     QString text(int row) const;
     // Every row's text.
     QStringList texts() const;
+    // The songs shown, when the rows are songs.
+    const SongRows& songs() const { return songs_; }
 
 private:
     qsizetype songRows() const;
-    // The number of rows, kept: a view asks for it at every row it lays out.
-    int count_ = 0;
 
     QStringList texts_; // the rows after the songs' (all rows when no songs are shown)
-    std::shared_ptr<const std::vector<Song>> songs_; // when set, the first rows are these songs
-    std::shared_ptr<const std::vector<qsizetype>> rows_; // when set, only these places of songs_
+    SongRows songs_;    // when it has a table, the first rows are these songs
     SongText form_ = SongText::Track;
+    // The number of rows, kept: a view asks for it at every row it lays out.
+    int count_ = 0;
 };
 
 } // namespace corvane::library
