@@ -3,7 +3,6 @@
 #include "core/DroppedFiles.h"
 #include "core/ErrorStyle.h"
 #include "core/KeyShift.h"
-#include "core/TrackRef.h"
 #include "core/Useful.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
@@ -91,7 +90,7 @@ void CueListHandlers::imgUnCueOver_Click()
         const int selected = selectedCueEntry();
         cue.RemoveEntry(selected >= 0 ? selected : 0);
     }
-    flagsFromHead();
+    library_.cue.FlagsFromHead();
     focusAddress();
 }
 
@@ -106,7 +105,7 @@ void CueListHandlers::lstCuedSongs_DblClick()
     cue.lstCuedSongsPath.ListIndex = index;
     const QString ref = cue.lstCuedSongsPath.Text();
     cue.RemoveEntry(index);
-    flagsFromHead();
+    library_.cue.FlagsFromHead();
     if (!ref.isEmpty())
         library_.player().order.PlayChosen(ref);
 }
@@ -205,15 +204,6 @@ QMimeData* CueListHandlers::lstTracks_OLEStartDrag()
 void CueListHandlers::cueEntry(const QString& ref, const QString& caption)
 {
     library_.cue.AddFile(ref, caption);
-}
-
-void CueListHandlers::flagsFromHead()
-{
-    player::CueList& cue = library_.cue;
-    const bool any = cue.ListCount() > 0;
-    const bool headIsSong = any && core::isSongId(cue.lstCuedSongsPath.List(0));
-    cue.CuePending = headIsSong;
-    cue.CueHeadIsPath = any && !headIsSong;
 }
 
 int CueListHandlers::selectedCueEntry() const

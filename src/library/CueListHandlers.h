@@ -50,9 +50,6 @@ private:
     void cueEntry(const QString& ref, const QString& caption);
     void cueFiles(const QStringList& files);
     void cueTrackText(const QString& text);
-    // The flags from entry 0: a SongID plays as a library entry, a path as a
-    // path; an empty list plays nothing first.
-    void flagsFromHead();
     int selectedCueEntry() const;
     void focusAddress();
     bool acceptsDrag(QObject* target, const QMimeData& data) const;
