@@ -54,6 +54,13 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
     library::LibraryMenus m;
     m.mnuMusicJustTracks = entry(tree, "mnuMusicJustTracks");
     m.mnuCleanUp = entry(tree, "mnuCleanUp");
+    m.mnuCueSong = entry(tree, "mnuCueSong");
+    m.mnuRemoveCueList = entry(tree, "mnuRemoveCueList");
+    m.mnuSongSearch = menu(tree, "mnuSongSearch");
+    m.mnuSearchArtist = entry(tree, "mnuSearchArtist");
+    m.mnuSearchTitle = entry(tree, "mnuSearchTitle");
+    m.mnuSearchFilename = entry(tree, "mnuSearchFilename");
+    m.mnuSearchBroad = entry(tree, "mnuSearchBroad");
     return m;
 }
 

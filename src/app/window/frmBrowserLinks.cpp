@@ -48,7 +48,7 @@ web::WebWindow frmBrowser::webLinks()
     links.showVideoArea = [this](bool shown) {
         player_->controls.picVideo->setVisible(shown);
         if (!shown)
-            player_->playback.CloseHole();
+            player_->video.CloseHole();
     };
     links.signInAllowed = [this] {
         return Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users && settings_.prefs.Auto_Login;
@@ -80,6 +80,9 @@ library::LibraryWindow frmBrowser::libraryLinks()
     // A favourites file that could not be read (the load said so) keeps no
     // reload from going on.
     links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
+    links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
     links.cmdAssociate = [this] { cmdAssociate(); };
     links.CleanUpAge = [this] { return settings_.prefs.CleanUpAge; };
     links.cleanedUp = [this] {
