@@ -143,7 +143,8 @@ Usage usageDuring(int ms)
 // real timers (two aliases playing, "Quick"), as a share of one core, with
 // its own thread and the streaming threads apart; and while a fade waits,
 // muted, with "Off" (a tick a millisecond) and both songs at their end,
-// with nothing else to do.
+// with nothing else to do (beside it the cost of an empty timer at the
+// playback tick's pace, which no wait can go under).
 void BM_CrossFadeCpu(benchmark::State& state)
 {
     Player player;
@@ -174,6 +175,17 @@ void BM_CrossFadeCpu(benchmark::State& state)
         state.counters["muted_wait_cpu_percent"] = waiting.total;
         state.counters["muted_wait_main_thread_percent"] = waiting.mainThread;
         state.counters["fade_waiting"] = part.fade.waiting() ? 1 : 0;
+        // The floor under that wait: the playback tick runs every 50 ms
+        // for as long as the program does, and what waking up that often
+        // costs the event loop and the system, with nothing done, is this.
+        part.progress.tmrPlay.stop();
+        QTimer bare;
+        bare.setInterval(50);
+        QObject::connect(&bare, &QTimer::timeout, [] {});
+        bare.start();
+        state.counters["bare_50ms_wake_cpu_percent"] = usageDuring(2000).total;
+        bare.stop();
+        part.progress.tmrPlay.start();
         part.sound.mnuMusicMute_Click();
         part.imgStopOver_Click();
         part.menus.mnuQuickFade->trigger();
