@@ -120,9 +120,14 @@ inline Heard listenFrom(GstElement* sink, GstClockTime from, qint64 frames, int 
     return heard;
 }
 
-// The song's time of the first sample the sink plays with its right channel
-// silent; GST_CLOCK_TIME_NONE when none comes within timeoutMs.
-inline GstClockTime rightSilentFrom(GstElement* sink, int timeoutMs)
+// The first sample the sink plays with its right channel silent: where it
+// lies in the song, and how many milliseconds the wait for it took; none
+// (GST_CLOCK_TIME_NONE, -1) when it does not come within timeoutMs.
+struct RightSilent {
+    GstClockTime songTime = GST_CLOCK_TIME_NONE;
+    qint64 afterMs = -1;
+};
+inline RightSilent firstRightSilent(GstElement* sink, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -134,27 +139,19 @@ inline GstClockTime rightSilentFrom(GstElement* sink, int timeoutMs)
         const GstClockTime at = songTimeOf(sample);
         gst_sample_unref(sample);
         if (e.frames > 0 && e.right == 0)
-            return at;
+            return {at, clock.elapsed()};
     }
-    return GST_CLOCK_TIME_NONE;
+    return {};
 }
 
-// Milliseconds until the sink plays a sample whose right channel is silent;
-// -1 when that does not happen within timeoutMs.
+inline GstClockTime rightSilentFrom(GstElement* sink, int timeoutMs)
+{
+    return firstRightSilent(sink, timeoutMs).songTime;
+}
+
 inline qint64 untilRightIsSilent(GstElement* sink, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 5 * GST_MSECOND);
-        if (!sample)
-            continue;
-        const Energy e = energyOf(sample);
-        gst_sample_unref(sample);
-        if (e.frames > 0 && e.right == 0)
-            return clock.elapsed();
-    }
-    return -1;
+    return firstRightSilent(sink, timeoutMs).afterMs;
 }
 
 } // namespace AudioSamples
