@@ -77,8 +77,7 @@ protected:
     // The history the player records its songs in, with an address bar of
     // its own.
     web::AddressBar bar{surface, [] {}};
-    QList<QWebEngineView*> browsers;
-    web::History history{bar, browsers};
+    web::History history{bar, {}}; // no web tabs
     bool loading = false;
     bool sidePanelOpen = false;
     int resizes = 0;

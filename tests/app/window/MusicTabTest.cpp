@@ -1,6 +1,6 @@
 // The music page in the real window: the library's lists after loading, the
-// menu entries of repeat, shuffle and "Just Show Tracks", and a
-// double-click on a track.
+// menu entries of repeat, shuffle and "Just Show Tracks", a double-click on
+// a track, and closing the music tab.
 #include "app/startup/Forms.h"
 #include "app/window/MainRegions.h"
 #include "app/window/MenuTree.h"
@@ -8,11 +8,14 @@
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
+#include "player/frmVideo.h"
 #include "skin/Twips.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMedia.h"
+#include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +121,18 @@ TEST_F(MusicTab, TheMenuEntriesTickOnceAndAct)
     EXPECT_FALSE(justTracks->isChecked());
     EXPECT_FALSE(lists.lstArtists->isHidden());
     EXPECT_EQ(rect(lists.lstTracks).top, artistsFoot + 120);
+}
+
+TEST_F(MusicTab, ClosingTheMusicTabHidesTheVideoWindow)
+{
+    app::frmBrowser& main = showMainWindow();
+    test::TestMedia media;
+    ASSERT_TRUE(main.player().PlaySong(media.avi("Clip - Live.avi", 3.0)));
+    player::frmVideo& video = main.player().playback.video();
+    ASSERT_TRUE(video.isVisible());
+    main.web().tabMusicClose_Click();
+    EXPECT_FALSE(video.isVisible());
+    EXPECT_TRUE(main.player().PlaybackStopped);
 }
 
 } // namespace
