@@ -28,8 +28,9 @@ void settle(QWebEngineProfile& profile)
     // A failed load shows no error page of the engine's own.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     // A page opens a window (a tab) only from the user's click or key: the
-    // engine refuses the others at once, before they cost anything.
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // engine blocks the others in the page itself, before they cost
+    // anything, as browsers block pop-ups.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     // A local page typed or dropped into the address bar reads no other
     // local file.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
