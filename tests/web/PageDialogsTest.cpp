@@ -100,7 +100,6 @@ protected:
         return tab;
     }
 
-
     Answerer answerer;
 };
 

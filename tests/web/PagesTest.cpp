@@ -5,8 +5,8 @@
 #include "LoggedInWindow.h"
 
 #include "data/DataControl.h"
-#include "platform/Processes.h"
 #include "platform/FreedMemory.h"
+#include "platform/Processes.h"
 #include "web/UserProfile.h"
 
 #include <QDesktopServices>
@@ -61,7 +61,6 @@ protected:
     }
 
     static int tabCount() { return static_cast<int>(web().Browser.size()); }
-
 
     // The texts of tblHistory's rows of a kind.
     QStringList historyTexts(const QString& kind)
@@ -241,7 +240,8 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
 
     web().tabs.tabClose_Click(tab);
     EXPECT_EQ(web().page(tab), nullptr);
-    ASSERT_TRUE(waitFor([&] { return platform::processEnded(renderer); }, 10000)) << "the renderer ends with its page";
+    ASSERT_TRUE(waitFor([&] { return platform::processEnded(renderer); }, 10000))
+        << "the renderer ends with its page";
     // Its process is gone. Pings it had sent may still be on their way (the
     // network runs on a thread of its own and may be slow on a busy
     // machine): wait until a second passes without one, then none comes.
