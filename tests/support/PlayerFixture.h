@@ -80,6 +80,7 @@ protected:
     web::History history{bar, {}}; // no web tabs
     bool loading = false;
     bool sidePanelOpen = false;
+    bool allowMsnName = false; // the preference that lets the song playing out
     int resizes = 0;
     int sidePanelClicks = 0;
     int trackListPlays = 0;
