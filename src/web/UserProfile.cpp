@@ -1,5 +1,7 @@
 #include "web/UserProfile.h"
 
+#include "web/TabPage.h"
+
 #include <QCryptographicHash>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
@@ -7,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <memory>
+#include <utility>
 
 namespace corvane::web {
 
@@ -23,8 +27,10 @@ void settle(QWebEngineProfile& profile)
     QWebEngineSettings* s = profile.settings();
     // A failed load shows no error page of the engine's own.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    // Pages may open windows; each becomes a tab.
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // A page opens a window (a tab) only from the user's click or key: the
+    // engine blocks the others in the page itself, before they cost
+    // anything, as browsers block pop-ups.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     // A local page typed or dropped into the address bar reads no other
     // local file.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
@@ -58,6 +64,7 @@ void UserProfile::open(const QString& userName)
 
 void UserProfile::release()
 {
+    QList<QWebEnginePage*> going; // pages whose dialog still waits
     for (const QPointer<QWebEnginePage>& page : std::as_const(pages_)) {
         if (!page)
             continue;
@@ -65,12 +72,23 @@ void UserProfile::release()
         // page of the engine's default profile.
         if (QWebEngineView* view = QWebEngineView::forPage(page))
             view->hide();
-        delete page.data();
+        if (!TabPage::discard(page))
+            going << page;
     }
     pages_.clear();
-    delete profile_;
-    profile_ = nullptr;
+    QWebEngineProfile* profile = std::exchange(profile_, nullptr);
     userName_.clear();
+    if (going.isEmpty()) {
+        delete profile;
+        return;
+    }
+    // The profile outlives its pages: it goes after the last of them.
+    auto left = std::make_shared<qsizetype>(going.size());
+    for (QWebEnginePage* page : going)
+        QObject::connect(page, &QObject::destroyed, profile, [profile, left] {
+            if (--*left == 0)
+                profile->deleteLater();
+        });
 }
 
 QWebEngineProfile* UserProfile::profile()
@@ -84,7 +102,7 @@ QWebEngineProfile* UserProfile::profile()
 
 QWebEnginePage* UserProfile::newPage(QObject* parent)
 {
-    auto* page = new QWebEnginePage(profile(), parent);
+    auto* page = new TabPage(profile(), parent);
     pages_.removeAll(nullptr);
     pages_.append(page);
     return page;

@@ -23,7 +23,8 @@ public:
     // Makes the user's profile; another user's is released first.
     void open(const QString& userName);
     // Deletes the pages still made from the profile (their views are hidden
-    // first), then the profile itself.
+    // first), then the profile itself. A page whose dialog still waits goes
+    // once the dialog has returned, and the profile after it.
     void release();
 
     // A new page of the profile, owned by `parent`.

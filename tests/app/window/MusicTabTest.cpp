@@ -1,6 +1,7 @@
 // The music page in the real window: the library's lists after loading, the
 // menu entries of repeat, shuffle and "Just Show Tracks", a double-click on
-// a track, and typing in the search box then cueing what it found.
+// a track, typing in the search box then cueing what it found, and closing
+// the music tab.
 #include "app/startup/Forms.h"
 #include "app/window/MainRegions.h"
 #include "app/window/MenuTree.h"
@@ -8,12 +9,15 @@
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
+#include "player/frmVideo.h"
 #include "skin/Twips.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/MouseMoves.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMedia.h"
+#include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,6 +154,18 @@ TEST_F(MusicTab, TypingInTheSearchBoxFiltersTheListsAndTheCueButtonCues)
     EXPECT_EQ(main.library().cue.lstCuedSongs->item(0)->text(), "abba - SOS");
     EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{"3"});
     EXPECT_TRUE(main.library().cue.CuePending);
+}
+
+TEST_F(MusicTab, ClosingTheMusicTabHidesTheVideoWindow)
+{
+    app::frmBrowser& main = showMainWindow();
+    test::TestMedia media;
+    ASSERT_TRUE(main.player().PlaySong(media.avi("Clip - Live.avi", 3.0)));
+    player::frmVideo& video = main.player().video.video();
+    ASSERT_TRUE(video.isVisible());
+    main.web().tabMusicClose_Click();
+    EXPECT_FALSE(video.isVisible());
+    EXPECT_TRUE(main.player().PlaybackStopped);
 }
 
 } // namespace
