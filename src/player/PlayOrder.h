@@ -31,7 +31,7 @@ public:
     // Plays a file (a path) and says what came of it.
     std::function<PlayOutcome(const QString& filename)> PlaySong;
     // Plays the library song with that SongID; a SongID the library does
-    // not hold plays nothing.
+    // not hold is refused as a missing file is.
     std::function<PlayOutcome(qint64 SongID)> GetSongInfo;
     // The full path of the song now playing (lblFileNowPlaying).
     std::function<QString()> FileNowPlaying;

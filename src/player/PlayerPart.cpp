@@ -31,10 +31,9 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     progress.TotalTimeText = [this] { return TotalTimeText; };
     progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
     progress.StopPanning = [this] { tmrPanning.stop(); };
-    order.GetSongInfo = [this](qint64 ID) {
-        const QString path = songPath(ID);
-        return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
-    };
+    // A SongID the library no longer holds (a playlist's row of a deleted
+    // song) names no file: refused like a missing one.
+    order.GetSongInfo = [this](qint64 ID) { return tryPlaySong(songPath(ID)); };
 }
 
 std::optional<double> PlayerPart::songSeconds() const
