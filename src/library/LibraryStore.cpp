@@ -47,7 +47,8 @@ void readRows(sqlite3* handle, const char* sql, Row row)
 
 // The span of a table's keys: what a read of it makes room for, without
 // counting its rows (a count reads the whole table). Keys spread far apart
-// give none.
+// give none. Each of max() and min() is asked on its own: together in one
+// SELECT they make SQLite read every row.
 std::size_t keySpan(sqlite3* handle, const char* sql)
 {
     constexpr qint64 kMostRoom = 1 << 21;
@@ -109,7 +110,7 @@ void LibraryStore::readSongs()
 {
     // Room for the rows and their texts at once; room never used costs no
     // memory.
-    const std::size_t span = keySpan(db_->handle(), "SELECT max(SongID) - min(SongID) + 1 FROM tblSong");
+    const std::size_t span = keySpan(db_->handle(), "SELECT (SELECT max(SongID) FROM tblSong) - (SELECT min(SongID) FROM tblSong) + 1");
     auto songs = std::make_shared<std::vector<Song>>();
     songs->reserve(span);
     platform::preferLargePages(songs->data(), songs->capacity() * sizeof(Song));
@@ -140,7 +141,7 @@ void LibraryStore::readSongs()
 
 void LibraryStore::readPlayLists()
 {
-    const std::size_t span = keySpan(db_->handle(), "SELECT max(PlayListID) - min(PlayListID) + 1 FROM tblPlayList");
+    const std::size_t span = keySpan(db_->handle(), "SELECT (SELECT max(PlayListID) FROM tblPlayList) - (SELECT min(PlayListID) FROM tblPlayList) + 1");
     std::vector<PlayListRow> rows;
     rows.reserve(span);
     TextBlocks texts(std::min(qsizetype(span) * kUnitsPerRow, kMostUnitsPerBlock));
