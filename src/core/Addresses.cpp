@@ -64,10 +64,14 @@ QUrl makerHelpPage()
     return applicationPage(QStringLiteral("help"));
 }
 
+QUrl makerHomePageFrom(const QString& origin)
+{
+    return withQuery(makerHomePage(), {{QStringLiteral("referrer"), kMakerReferrer}, {QStringLiteral("origin"), origin}});
+}
+
 QUrl makerBackgroundPage()
 {
-    return withQuery(makerHomePage(), {{QStringLiteral("referrer"), kMakerReferrer},
-                                       {QStringLiteral("origin"), QStringLiteral("Corvane_BG")}});
+    return makerHomePageFrom(QStringLiteral("Corvane_BG"));
 }
 
 QUrl makerUpdatePage()

@@ -28,6 +28,9 @@ void pointSitesAt(const QString& makerSite, const QString& searchEngine);
 
 // The maker's home page: the site and "/".
 QString makerHomePage();
+// The home page as this program opens it from one of its places: "referrer"
+// and "origin" (that place).
+QUrl makerHomePageFrom(const QString& origin);
 // The online help ("page", "page2", "page3", "referrer", "origin").
 QUrl makerHelpPage();
 // The background page ("referrer" and "origin" Corvane_BG).

@@ -190,13 +190,13 @@ void Playback::setUpPicture(const QString& filename)
 
 void Playback::tellNowPlaying()
 {
-    MSN::MsnNowPlaying(s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
+    MSN::MsnNowPlaying(window_, s_.NowArtist, s_.NowTitle, s_.MessengerText, QString(), kNowPlayingFormat, true,
                        QStringLiteral("Music"));
 }
 
 void Playback::tellNothingPlays()
 {
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
+    MSN::MsnNowPlaying(window_, QString(), QString(), QString(), QString(), kNowPlayingFormat, false,
                        QStringLiteral("Music"));
 }
 

@@ -11,7 +11,8 @@ namespace corvane::player {
 
 // What the player reaches of the rest of the main window: the library's
 // play counts, the history, the layout, the side panel that holds the video
-// area, the track list and the address box. The window fills it in (the
+// area, the track list, the address box and the preference that lets the
+// song playing be told to the desktop. The window fills it in (the
 // play counts: the library); a link left out does nothing.
 struct PlayerWindow {
     // Counts one more play of the library's song with this file.
@@ -29,6 +30,9 @@ struct PlayerWindow {
     std::function<void()> lstTracks_DblClick;
     // The keyboard goes back to the address box.
     std::function<void()> focusAddress;
+    // The preference Allow_MSN_Name (settings record 11): the now-playing
+    // message goes out only while it is on.
+    std::function<bool()> Allow_MSN_Name;
     // The parent of the player's message and input boxes.
     QWidget* window = nullptr;
 };

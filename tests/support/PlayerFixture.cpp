@@ -55,6 +55,7 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
     links.cmdFavs_Click = [this] { ++sidePanelClicks; };
     links.lstTracks_DblClick = [this] { ++trackListPlays; };
     links.focusAddress = [this] { ++addressFocus; };
+    links.Allow_MSN_Name = [this] { return allowMsnName; };
     links.window = &window;
     part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, app::playerMenus(menuTree),
                                                 links);

@@ -81,6 +81,7 @@ protected:
     web::History history{bar, browsers};
     bool loading = false;
     bool sidePanelOpen = false;
+    bool allowMsnName = false; // the preference that lets the song playing out
     int resizes = 0;
     int sidePanelClicks = 0;
     int trackListPlays = 0;

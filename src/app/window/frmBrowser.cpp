@@ -1,5 +1,6 @@
 #include "app/window/frmBrowser.h"
 
+#include "app/about/frmAbout.h"
 #include "app/handover/WindowCommandTargets.h"
 #include "app/keys/WindowKeyTargets.h"
 #include "app/login/frmLogin.h"
@@ -136,7 +137,10 @@ void frmBrowser::mnuPreferences_Click()
 
 void frmBrowser::mnuAbout_Click()
 {
-    // Shows the about box once it exists.
+    frmAbout& about = Forms::About(); // one at a time, not modal
+    about.show();
+    about.raise();
+    about.activateWindow();
 }
 
 void frmBrowser::mnuSoundTest_Click()

@@ -8,6 +8,7 @@
 #include "app/window/WindowPlayerAndLibrary.h"
 #include "app/window/frmBrowser.h"
 #include "library/LibraryPart.h"
+#include "platform/FileAssociation.h"
 #include "player/PlayerPart.h"
 #include "player/PlayerWindow.h"
 #include "web/WebPart.h"
@@ -48,10 +49,18 @@ library::LibraryWindow frmBrowser::libraryLinks()
             Forms::Activate().setStatus(caption);
     };
     links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    links.cmdAssociate = [this] { cmdAssociate(); };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
-    // so KeyDown stays unset. LoadFavs, cmdAssociate and theresize come with
-    // the favourites panel, the file association and the video window.
+    // so KeyDown stays unset. LoadFavs and theresize come with the
+    // favourites panel and the video window.
     return links;
+}
+
+// The program is the user's program for MP3 files: written only when
+// something changed, and skipped where the desktop's folders refuse it.
+void frmBrowser::cmdAssociate()
+{
+    platform::associateMp3WithThisProgram();
 }
 
 player::PlayerWindow frmBrowser::playerLinks()
@@ -67,6 +76,7 @@ player::PlayerWindow frmBrowser::playerLinks()
     // Play with nothing loaded plays the track list's selection.
     links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.Allow_MSN_Name = [this] { return settings_.prefs.Allow_MSN_Name; };
     links.window = this;
     return links;
 }

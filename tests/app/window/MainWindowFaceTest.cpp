@@ -296,7 +296,7 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    QStringList built = {"mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+    QStringList built = {"mnuAbout", "mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
