@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/TrackListModel.h"
 #include "library/ViewIndexes.h"
 
 #include <QStringList>
@@ -16,7 +17,9 @@ QStringList listItems(const QListView* list);
 // Puts new entries in with one model reset; no entry is current then.
 void setListItems(QListView* list, const QStringList& items);
 // The track list's entries: one per song, its TrackText.
-void setTrackItems(QListView* list, SongRows songs);
+void setTrackItems(QListView* list, SongRows songs, SongText form = SongText::Track);
+// Adds one entry at the end.
+void addListItem(QListView* list, const QString& item);
 // The selected entry's index; -1 when none is selected.
 int listIndex(const QListView* list);
 // Selects the entry (and makes it current); -1 selects none.

@@ -12,6 +12,7 @@
 #include "player/PlayerWindow.h"
 #include "player/SongTitle.h"
 #include "player/SoundControls.h"
+#include "player/VideoArea.h"
 #include "player/frmVideo.h"
 #include "skin/Twips.h"
 
@@ -59,8 +60,9 @@ std::optional<int> leadingNumber(const QString& text)
 } // namespace
 
 Playback::Playback(PlayerState& state, PlayerControls& controls, PlayerMenus& menus, const PlayerWindow& window,
-                   CrossFade& fade, FadeMarker& marker, SoundControls& sound)
-    : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound)
+                   CrossFade& fade, FadeMarker& marker, SoundControls& sound, VideoArea& area)
+    : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound),
+      area_(area)
 {
     const auto button = [](skin::SkinImage* over, auto handler) {
         QObject::connect(over, &skin::SkinImage::clicked, over, [handler] { core::skipOnError(handler); });
@@ -74,9 +76,7 @@ Playback::~Playback() = default;
 
 frmVideo& Playback::video()
 {
-    if (!video_)
-        video_ = std::make_unique<frmVideo>();
-    return *video_;
+    return area_.video();
 }
 
 bool Playback::start(const QString& filename)
@@ -123,7 +123,7 @@ bool Playback::start(const QString& filename)
     if (s_.CrossfadeSeconds > seconds)
         fade_.rerunCheckedPreset();
     marker_.place();
-    placePicture();
+    video().placePicture();
     return true;
 }
 
@@ -155,6 +155,8 @@ void Playback::setUpPicture(const QString& filename)
 {
     frmVideo& window = video();
     if (Useful::IsVideoFile(filename)) {
+        window.tmrVisual.stop();
+        window.setPictureColour(0x000000);
         s_.IsVideo = true;
         c_.picVideo->show();
         window.move(skin::toPixels(s_.VideoLeft), window.y());
@@ -177,7 +179,7 @@ void Playback::setUpPicture(const QString& filename)
         window.setWindowTitle(QStringLiteral("Visualisations"));
     } else {
         c_.picVideo->hide();
-        CloseHole();
+        area_.CloseHole();
         core::call(window_.Form_Resize);
     }
     if (s_.IsVideo || s_.VisualisationShown) {
@@ -211,14 +213,6 @@ void Playback::showTitle(const QString& filename)
         video().setWindowTitle(c_.lblTrack->text());
 }
 
-// The picture fills the video window (its size in pixels).
-void Playback::placePicture()
-{
-    frmVideo& window = video();
-    qint32 left = 0, top = 0, width = window.width(), height = window.height();
-    Media::MciPutWindow(window.picVid->winId(), s_.CurrentAlias, left, top, width, height);
-}
-
 void Playback::AddPlayCount(const QString& filename)
 {
     core::skipOnError([&] { core::call(window_.AddPlayCount, filename); });
@@ -228,7 +222,7 @@ void Playback::imgPauseOver_Click()
 {
     Media::MciPause(QStringLiteral("a"));
     Media::MciPause(QStringLiteral("b"));
-    s_.tmrFade.stop();
+    fade_.abandon();
     c_.showPlayLook();
     core::call(window_.focusAddress);
 }
@@ -238,8 +232,9 @@ void Playback::imgPlayOver_Click()
     c_.showPauseLook();
     const QString a = QStringLiteral("a"), b = QStringLiteral("b");
     if (paused(a) || paused(b)) {
-        // A cross-fade the pause broke off is given up: the song resumed
-        // keeps the volume it had.
+        // A cross-fade the pause broke off is given up. The song resumed
+        // plays at the volume the bar shows (or stays silent while muted),
+        // not at the share of it the fade had reached.
         if (s_.CurrentAlias == a) {
             Media::MciResume(a);
             Media::MciClose(b);
@@ -247,6 +242,8 @@ void Playback::imgPlayOver_Click()
             Media::MciClose(a);
             Media::MciResume(b);
         }
+        if (!menus_.muted())
+            Media::MciSetVolume(s_.CurrentAlias, kAll, s_.TargetVolume);
     } else if (plays(a) || plays(b)) {
         return;
     } else {
@@ -263,19 +260,14 @@ void Playback::imgStopOver_Click()
     Media::MciStop(b);
     Media::MciClose(a);
     Media::MciClose(b);
-    CloseHole();
+    area_.CloseHole();
     c_.showStoppedLook();
-    s_.tmrFade.stop();
+    fade_.abandon();
     s_.tmrPanning.start();
     tellNothingPlays();
-    if (video_)
-        video_->hide();
+    if (area_.videoMade())
+        area_.video().hide();
     core::call(window_.focusAddress);
-}
-
-void Playback::CloseHole()
-{
-    // No hole yet: the video plays in a window of its own.
 }
 
 } // namespace corvane::player
