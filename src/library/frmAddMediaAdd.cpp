@@ -69,6 +69,7 @@ void frmAddMedia::imgAddAllOver_Click()
     NotAdded notAdded;
     const auto media = std::count_if(entries.begin(), entries.end(),
                                      [](const QString& entry) { return mediaKind(entry) != MediaKind::None; });
+    qsizetype reached = entries.size(); // where the import stopped
     try {
         ImportScope scope(*songs_);
         Pacer pacer(paceMs_);
@@ -76,8 +77,10 @@ void frmAddMedia::imgAddAllOver_Click()
             if (pacer.due()) {
                 lstFiles->setCurrentIndex(files.index(static_cast<int>(i)));
                 QApplication::processEvents();
-                if (!keepGoing())
+                if (!keepGoing()) {
+                    reached = i;
                     break;
+                }
             }
             const QString& entry = entries.at(i);
             if (mediaKind(entry) == MediaKind::None)
@@ -99,7 +102,15 @@ void frmAddMedia::imgAddAllOver_Click()
         // The import could not begin or commit: nothing of it was kept.
         notAdded.failed = static_cast<int>(media) - notAdded.tooLong - notAdded.noTitle;
     }
-    if (!stop_) {
+    if (!keepGoing()) {
+        // The program closes (or the window goes): what was written stays,
+        // and nothing more is shown or reloaded.
+        const auto notReached = std::count_if(entries.begin() + reached, entries.end(), [](const QString& entry) {
+            return mediaKind(entry) != MediaKind::None;
+        });
+        qWarning("Corvane: adding media stopped as the program closed: %lld files were not reached",
+                 static_cast<long long>(notReached));
+    } else {
         if (hooks_.showMainWindow)
             hooks_.showMainWindow();
         if (hooks_.reloadLists)

@@ -8,11 +8,14 @@
 #include "app/window/frmBrowser.h"
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
+#include "library/frmAddMedia.h"
 #include "player/PlayerPart.h"
 #include "player/frmVideo.h"
 #include "skin/Twips.h"
+#include "web/WebPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/MediaTree.h"
 #include "support/MouseMoves.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
@@ -23,6 +26,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +130,56 @@ TEST_F(MusicTab, TheMenuEntriesTickOnceAndAct)
     EXPECT_FALSE(justTracks->isChecked());
     EXPECT_FALSE(lists.lstArtists->isHidden());
     EXPECT_EQ(rect(lists.lstTracks).top, artistsFoot + 120);
+}
+
+// "Just Show Tracks" lays the window out again when it is ticked too: the
+// track list twice the height of the upper lists, as they were, would reach
+// into the player's controls once the splitter had been dragged down.
+TEST_F(MusicTab, JustShowTracksAfterTheSplitterWasDraggedKeepsTheTracksAboveTheControls)
+{
+    app::frmBrowser& main = showMainWindow();
+    library::LibraryPart& library = main.library();
+    library.lblSlider_MouseDown();
+    for (int i = 0; i < 20; ++i)
+        library.lblSlider_MouseMove(3000);
+    library.lblSlider_MouseUp();
+    main.menuTree().action("mnuMusicJustTracks")->trigger();
+    EXPECT_TRUE(library.lists.lstPlayLists->isHidden());
+    EXPECT_LE(rect(library.lists.lstTracks).bottom(), rect(main.regions().fraControls).top);
+    EXPECT_EQ(rect(library.lists.lstTracks).top, rect(library.lists.lstPlayLists).top);
+}
+
+// "add folder" and "cancel" have the main window's load timer reload the
+// lists (and the address bar's history) at its next pass; the close box only
+// hides the dialog. A later pass opens no page.
+TEST_F(MusicTab, AddingMediaReloadsTheListsAtTheLoadTimersNextPass)
+{
+    app::frmBrowser& main = showMainWindow();
+    QTemporaryDir music;
+    test::touchFile(music.path(), "Cher - Believe.mp3");
+    main.web().cmbAddress->setEditText(QStringLiteral("www.example.com"));
+    library::frmAddMedia& add = Forms::AddMedia();
+    add.setDir1Path(music.path());
+    add.cmdGetFiles_Click();
+    add.tmrSearch.stop();
+    for (int tick = 1; tick <= 5; ++tick)
+        add.tmrSearch_Timer();
+    add.imgAddAllOver_Click();
+    library::MusicLists& lists = main.library().lists;
+    EXPECT_TRUE(main.tmrLoad().isActive());
+    EXPECT_FALSE(library::listItems(lists.lstTracks).contains("Cher - Believe")) << "not before the pass";
+    test::runLoadTimer(main);
+    EXPECT_TRUE(library::listItems(lists.lstTracks).contains("Cher - Believe"));
+    EXPECT_FALSE(main.web().tabs.isOpen(1)) << "no page opened";
+
+    add.show();
+    add.imgBackOver_Click(); // cancel
+    EXPECT_TRUE(main.tmrLoad().isActive());
+    test::runLoadTimer(main);
+
+    add.show();
+    EXPECT_FALSE(add.close()); // the close box with nothing added: hidden only
+    EXPECT_FALSE(main.tmrLoad().isActive());
 }
 
 // Keys typed in the search box filter the lists once the delay after the
