@@ -13,10 +13,13 @@
 namespace corvane::data {
 
 namespace {
+// Never destroyed: a Database that outlives main() (held by a window when
+// the process ends through exit()) still finds it, whatever order the exit
+// handlers run in.
 QMap<QString, std::weak_ptr<Database>>& openFiles()
 {
-    static QMap<QString, std::weak_ptr<Database>> files;
-    return files;
+    static auto* files = new QMap<QString, std::weak_ptr<Database>>;
+    return *files;
 }
 } // namespace
 
