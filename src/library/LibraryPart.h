@@ -4,6 +4,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
+#include "library/NotAdded.h"
 #include "library/PlaylistPanel.h"
 #include "player/CueList.h"
 
@@ -96,9 +97,9 @@ public:
     void txtSearch_Change();
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
-    // it counts one more play). LibraryChanged tells whether it was new; the
-    // caller reloads the lists.
-    void AddMediaFromCommand(const QString& filename);
+    // it counts one more play), and tells what came of it. LibraryChanged
+    // tells whether it was new; the caller reloads the lists.
+    FileAdded AddMediaFromCommand(const QString& filename);
     bool AlreadyInLibrary(const QString& filename);
     bool LibraryChanged = false;
 

@@ -1,5 +1,6 @@
 #include "app/login/frmLogin.h"
 
+#include "app/handover/HandOver.h"
 #include "app/login/LoginRows.h"
 #include "app/startup/App.h"
 #include "app/startup/Forms.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
 
 namespace corvane::app {
@@ -68,21 +70,35 @@ void frmLogin::Form_Load()
 }
 
 // Another copy runs: its window carries the command line out while this
-// one waits, then this one ends.
+// one waits, then this one ends. What the running copy could not carry out
+// is said on standard error, and the program then ends with a failure.
 void frmLogin::secondStart()
 {
     hide();
-    switch (platform::sendCommand(App::Command())) {
-    case platform::SendResult::Done: break;
+    platform::HandedCommand command = App::Command();
+    // At most the first 1,001 items go: what is left is said.
+    const qsizetype handed = std::min<qsizetype>(command.items.size(), CommandLine::kMaxFiles);
+    command.itemsLeft = static_cast<int>(command.items.size() - handed);
+    command.items = command.items.mid(0, handed);
+    const platform::SendReport report = platform::sendCommand(command);
+    switch (report.result) {
+    case platform::SendResult::Done:
+        if (!report.told.isEmpty()) {
+            std::fputs(qPrintable(QStringLiteral("Corvane did not carry out all of the command line:\n") + report.told +
+                                  QLatin1Char('\n')),
+                       stderr);
+            App::setHandOver(App::HandOverResult::InPart);
+        }
+        break;
     case platform::SendResult::NoMailbox:
         std::fputs("Corvane is already running, but its window is not open yet: the command line was not handed "
                    "over.\n",
                    stderr);
-        App::setHandOverFailed(true);
+        App::setHandOver(App::HandOverResult::NotHandedOver);
         break;
     case platform::SendResult::Failed:
         std::fputs("Corvane is already running, but it did not take the command line.\n", stderr);
-        App::setHandOverFailed(true);
+        App::setHandOver(App::HandOverResult::NotHandedOver);
         break;
     }
     Forms::endProgram();

@@ -37,7 +37,7 @@ void frmBrowser::Form_Load()
     core::skipOnError([&] { web_->cmdFavs_Click(); });
     NoMouseOvers();
     core::skipOnError([&] { player_->mnuQuickFade_Click(); });
-    StartedWithCommand = !App::Command().isEmpty();
+    StartedWithCommand = !App::Command().items.isEmpty();
     load_.tmrLoad.start();
     if (StartedWithCommand)
         web_->showBackgroundPage();

@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         Forms::unloadAll();
-        app::App::setCommand(QString());
+        app::App::setCommand({});
     }
 
     // Starts the program, creates "Ann" and logs her in: the main window is
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, AStartWithACommandLineAsksForTheBackgroundPage)
 {
     for (const QString& command : {QString(), QString("http://www.example.com/")}) {
         SCOPED_TRACE(command.toStdString());
-        app::App::setCommand(command);
+        app::App::setCommand(command.isEmpty() ? QStringList() : QStringList{command});
         app::frmBrowser& main = Forms::Browser();
         EXPECT_EQ(main.StartedWithCommand, !command.isEmpty());
         const auto* background = main.web().BrowserBG->findChild<QWebEnginePage*>(); // none: nothing asked
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, ASecondStartWithNoMailboxEndsAtOnceAndSaysSo)
 
     platform::InstanceLock second;
     testing::internal::CaptureStderr();
-    const app::Start started = app::startProgram({"corvane", "http://www.example.com/"}, second);
+    const app::Start started = app::startProgram(QList<QByteArray>{"corvane", "http://www.example.com/"}, second);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(started, app::Start::NotHandedOver) << "the first copy has no window: no mailbox";
     EXPECT_NE(said.find("the command line was not handed over"), std::string::npos) << said;
