@@ -2,6 +2,7 @@
 
 #include "app/handover/HandOver.h"
 #include "app/login/LoginRows.h"
+#include "app/settings/SettingsRows.h"
 #include "app/startup/App.h"
 #include "app/startup/Forms.h"
 #include "app/window/frmBrowser.h"
@@ -62,10 +63,11 @@ void frmLogin::Form_Load()
         // Overwritten rows leave no old bytes behind in the file.
         data::Database::open(loginFile)->exec(QStringLiteral("PRAGMA secure_delete=ON"));
     });
+    // Bound only: the one row the form reads (record 14) is read by its key,
+    // never the whole history with it.
     core::skipOnError([&] {
         datHistory.setDatabaseName(historyFile);
         datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
-        datHistory.Refresh();
     });
 }
 
@@ -119,14 +121,8 @@ void frmLogin::tmrLoad_Timer()
 void frmLogin::readAllowMultipleUsers()
 {
     core::skipOnError([&] {
-        datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
-        auto& rs = datHistory.Recordset();
-        data::walkRows(rs, [&] {
-            if (rs.Fields(QStringLiteral("HistoryID")).toLongLong() != 14)
-                return true;
-            Allow_Multiple_Users = text(rs, QStringLiteral("HistoryText")) == LoginRows::kTrue;
-            return false;
-        });
+        for (const SettingsRows::Row& row : SettingsRows(datHistory.DatabaseName()).rows(14, 14))
+            Allow_Multiple_Users = row.text == LoginRows::kTrue;
     });
 }
 

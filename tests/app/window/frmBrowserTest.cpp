@@ -113,7 +113,10 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         EXPECT_TRUE(main.ListMaybeChanged);
         EXPECT_FALSE(main.StartedWithCommand);
         EXPECT_EQ(main.datSong.DatabaseName(), own.file("dbMedia.mdb"));
-        EXPECT_TRUE(main.datHistory.isOpen());
+        EXPECT_EQ(main.datHistory.DatabaseName(), own.file("dbHistory.mdb"));
+        for (const data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
+            EXPECT_FALSE(dat->isOpen()) << "bound, but no whole table is read into a record set";
+        EXPECT_FALSE(Forms::Login().datHistory.isOpen()) << "the log-in reads record 14 alone";
 
         test::runLoadTimer(main);
         EXPECT_FALSE(main.tmrLoad().isActive()) << "one pass, then the timer stops";
@@ -314,6 +317,11 @@ TEST_F(MainWindowTest, LogOutAndLogInAgain)
         main.Form_Activate();
         EXPECT_FALSE(Forms::Login().NewLogin);
         EXPECT_FALSE(main.mainclose);
+        // A web tab in front at the log-out saved "False" for the music tab;
+        // with every tab closed the window shows the music tab, not nothing.
+        EXPECT_TRUE(main.web().tabs.MusicTabActive);
+        EXPECT_FALSE(main.web().strip.imgMusicTab->isHidden());
+        EXPECT_EQ(main.windowTitle(), "Corvane - Music Player");
         Forms::unloadAll();
     }
 }
@@ -363,7 +371,7 @@ TEST_F(MainWindowTest, EachMissingDatabaseFileIsReportedAndTheLoadGoesOn)
                                                core::makerHomePage() + "'");
         const auto unbound = c.unbound(main);
         for (data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
-            EXPECT_EQ(dat->isOpen(), !unbound.contains(dat));
+            EXPECT_EQ(dat->DatabaseName().isEmpty(), unbound.contains(dat));
         EXPECT_TRUE(main.tmrLoad().isActive());
         Forms::unloadAll();
     }
