@@ -62,11 +62,18 @@ void runSplash(app::frmActivate& splash);
 // user first sees it.
 app::frmBrowser& showMainWindowAsAnn();
 
-// Puts an in-memory secret store in place for its lifetime.
+// Puts an in-memory secret store in place for its lifetime; counts the
+// writes asked of it (a desktop store may ask the user at each).
 class MemorySecrets : public platform::MemorySecretStore {
 public:
     MemorySecrets() { platform::setSecretStore(this); }
     ~MemorySecrets() override { platform::setSecretStore(nullptr); }
+    Status write(const QString& key, const QString& secret) override
+    {
+        ++writes;
+        return MemorySecretStore::write(key, secret);
+    }
+    int writes = 0;
 };
 
 } // namespace corvane::test
