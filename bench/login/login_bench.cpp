@@ -4,7 +4,8 @@
 // this program again for each one (--log-in-once) and reads its figure.
 //
 // Two libraries: 33 songs, and the generated library of 100,000 songs with
-// 100,000 history rows.
+// 100,000 history rows. And ./scripts/start.sh run again with nothing to
+// build, to the log-in form on the screen.
 #include "GeneratedLibrary.h"
 #include "app/login/PasswordHash.h"
 #include "app/login/frmLogin.h"
@@ -25,9 +26,11 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace corvane;
 
@@ -166,6 +169,116 @@ void BM_LogInToMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LogInToMainWindow)->Arg(33)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ./scripts/start.sh run again with nothing to build: from its start to the
+// log-in form "Login" on the screen of an X server of its own (Xvfb), with no
+// window manager. A first run, not timed, builds what may be missing.
+class XServer {
+public:
+    XServer()
+    {
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        while (!number.contains('\n') && server_.waitForReadyRead(10'000))
+            number += server_.readAllStandardOutput();
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        connection_ = number.contains('\n') ? xcb_connect(display_.toLatin1().constData(), nullptr) : nullptr;
+    }
+    ~XServer()
+    {
+        if (connection_)
+            xcb_disconnect(connection_);
+        server_.kill();
+        server_.waitForFinished(10'000);
+    }
+    bool ready() const { return connection_ && !xcb_connection_has_error(connection_); }
+    QString display() const { return display_; }
+
+    // A window titled `title` is on the screen.
+    bool shows(const QByteArray& title)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
+        if (!tree)
+            return false;
+        bool found = false;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (!viewable)
+                continue;
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                connection_,
+                xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                nullptr);
+            if (name)
+                found = QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                                   xcb_get_property_value_length(name)) == title;
+            std::free(name);
+        }
+        std::free(tree);
+        return found;
+    }
+
+private:
+    QProcess server_;
+    QString display_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+// Starts start.sh and waits for "Login": the milliseconds, or -1.
+double startScriptToLogIn(XServer& x)
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()); // a first copy of its own
+    environment.remove(QStringLiteral("CORVANE_HOME"));
+    QProcess script; // start.sh becomes the program (exec)
+    script.setProcessEnvironment(environment);
+    script.setStandardOutputFile(QProcess::nullDevice());
+    script.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    script.start(QStringLiteral(CORVANE_SOURCE_DIR "/scripts/start.sh"), {});
+    bool shown = false;
+    while (!shown && clock.elapsed() < 600'000 && script.state() != QProcess::NotRunning) {
+        shown = x.shows("Login");
+        if (!shown)
+            script.waitForFinished(10);
+    }
+    const double ms = double(clock.elapsed());
+    script.kill();
+    script.waitForFinished(10'000);
+    return shown ? ms : -1;
+}
+
+void BM_StartScriptAgainToLogInForm(benchmark::State& state)
+{
+    XServer x;
+    if (!x.ready()) {
+        state.SkipWithError("no X server (Xvfb)");
+        return;
+    }
+    if (startScriptToLogIn(x) < 0) { // builds what is missing
+        state.SkipWithError("start.sh did not show the log-in form");
+        return;
+    }
+    for (auto _ : state) {
+        const double ms = startScriptToLogIn(x);
+        if (ms < 0) {
+            state.SkipWithError("start.sh did not show the log-in form");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(BM_StartScriptAgainToLogInForm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The child: the program's start up to its log-in form with its users, then
 // "Login" clicked and the time until the window is shown and its first load
