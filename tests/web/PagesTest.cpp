@@ -17,6 +17,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <utility>
 
 using namespace corvane;
 using test::LoggedInWindow;
@@ -132,9 +133,15 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
     web().tabs.tabClose_Click(tab);
     EXPECT_EQ(web().page(tab), nullptr);
     ASSERT_TRUE(waitFor([&] { return processEnded(renderer); }, 10000)) << "the renderer ends with its page";
-    // Its process is gone: a ping still on its way lands now, then none.
-    QTest::qWait(300);
-    const int pings = server.count("/ping");
+    // Its process is gone. Pings it had sent may still be on their way (the
+    // network runs on a thread of its own and may be slow on a busy
+    // machine): wait until a second passes without one, then none comes.
+    int pings = server.count("/ping");
+    ASSERT_TRUE(waitFor([&] {
+        QTest::qWait(1000);
+        const int now = server.count("/ping");
+        return std::exchange(pings, now) == now;
+    }, 20000));
     QTest::qWait(600); // three of its intervals
     EXPECT_EQ(server.count("/ping"), pings) << "no page is left to ping";
 }
