@@ -12,7 +12,9 @@ mkdir -m 0700 "$work/runtime" "$work/shots"
 cp -r "$root/build/Corvane" "$work/folder"
 [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 unset QT_QPA_PLATFORM
-XDG_RUNTIME_DIR="$work/runtime" CORVANE_HOME="$work/folder" \
+# The user's folders of the throwaway run: the program makes itself the
+# program for MP3 files there, not in yours.
+XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" CORVANE_HOME="$work/folder" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/tests/corvane-e2e-shots" "$work/shots" 1100x760
 cp "$work/shots/main-1100x760.png" "$root/docs/main-window.png"
 echo "wrote docs/main-window.png"

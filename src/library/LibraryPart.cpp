@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
@@ -42,6 +43,7 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
       fraControls_(fraControls)
 {
     cue.lstCuedSongs = lists.lstCuedSongs;
+    maintenance_ = std::make_unique<LibraryMaintenance>(*this, player);
     connectLists();
     // The end of a song takes the cue list and finds a SongID's file here;
     // a song that starts counts its play here, as the program's own write,
@@ -52,6 +54,8 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
         return song ? song->FilePath : QString();
     };
     player.window.AddPlayCount = [this](const QString& filename) { store().AddPlayCount(filename); };
+    // Files dropped on the now-playing title are cued here.
+    player.window.CueFile = [this](const QString& path, const QString& caption) { CueFile(path, caption); };
 }
 
 LibraryPart::~LibraryPart()
@@ -60,6 +64,7 @@ LibraryPart::~LibraryPart()
     player_.order.GetSongPath = nullptr;
     *self_ = nullptr;
     player_.window.AddPlayCount = nullptr;
+    player_.window.CueFile = nullptr;
 }
 
 void LibraryPart::connectLists()
@@ -87,12 +92,20 @@ LibraryStore& LibraryPart::store()
         auto opened = std::make_shared<LibraryStore>(core::inApplicationFolder(data::kMediaFile));
         opened->refresh();
         store_ = std::move(opened);
+        views_ = std::make_unique<ViewIndexes>(*store_);
     }
     return *store_;
 }
 
+ViewIndexes& LibraryPart::views()
+{
+    store();
+    return *views_;
+}
+
 void LibraryPart::closeStore()
 {
+    views_.reset();
     store_.reset();
 }
 
@@ -130,7 +143,11 @@ QStringList LibraryPart::CuedPaths() const
     return cue.lstCuedSongsPath.items;
 }
 
-void LibraryPart::txtSearch_Change() {}
+void LibraryPart::txtSearch_Change()
+{
+    search.txtSearch_Change();
+}
+
 void LibraryPart::fillEditPlayList(const QStringList&) {}
 
 } // namespace corvane::library

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/HiddenList.h"
+#include "library/CueListHandlers.h"
 #include "library/LibraryMenus.h"
+#include "library/LibrarySearch.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/NotAdded.h"
 #include "library/PlaylistPanel.h"
+#include "library/ViewIndexes.h"
 #include "player/CueList.h"
 
 #include <QStringList>
@@ -21,6 +24,7 @@ class PlayerPart;
 
 namespace corvane::library {
 
+class LibraryMaintenance;
 class LibraryStore;
 class SongWriter;
 
@@ -45,6 +49,10 @@ public:
     LibraryWindow window;
     // The menu entries, once the window has handed them over (connectMenus).
     LibraryMenus menus;
+    // The cue list's buttons, keys and drops, and the drops on the lists.
+    CueListHandlers cueing{*this};
+    // The search box, its mode menu and its delay.
+    LibrarySearch search{*this};
 
     // The track list shows another view than the one the play queue was
     // taken from (the window's public flag).
@@ -58,16 +66,33 @@ public:
     // NoDuplicateArtists takes its artists from.
     QStringList lstMusicTest;
 
+    // The player the library plays through.
+    player::PlayerPart& player() { return player_; }
+
     // The library's tables, opened from the program folder's media file on
     // first use. Raises data::DataError when the file cannot be opened.
     LibraryStore& store();
+    // What the views make of the store's rows (the artists, the songs of an
+    // artist, the playlists), following its changes.
+    ViewIndexes& views();
     // Closes the store: the next use reads the file afresh.
     void closeStore();
+    // The clean-up, emptying and resetting of the library.
+    LibraryMaintenance& maintenance() { return *maintenance_; }
+
+    // Shows these songs as the track list (one reset), their TrackRefs in
+    // lstMaybe and their artists under "[All Artists]" (one reset); the
+    // view has changed (ListMaybeChanged). For views made of songs, such as
+    // search results.
+    void showSongs(const SongRows& songs);
 
     // Reloads every library list, the favourites and the files handed over
     // on the command line, and registers the file association.
     void Command1();
     void DisplayPlayLists();
+    // Empties the views, the artists and the tracks, fixed views and all,
+    // until the next reload.
+    void clearLists();
     void DisplayArtists(const QString& playlist);
     void DisplayTracks(const QString& playlist, const QString& theartist);
     void OpenPlayList();
@@ -92,9 +117,9 @@ public:
     // Keeps the library's menu entries, connects and enables them.
     void connectMenus(const LibraryMenus& entries);
 
-    // Later work: the library search runs again; the preferences dialog's
-    // playlist list is filled.
+    // The search runs again after its delay.
     void txtSearch_Change();
+    // Later work: the preferences dialog's playlist list is filled.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
     // it counts one more play), and tells what came of it. LibraryChanged
@@ -120,7 +145,9 @@ private:
     void rebuild(bool reload, std::function<void()> work);
     void reloadSteps();
     void showTracks(const QStringList& texts, const QStringList& refs);
+    void showSongTracks(const SongRows& songs);
     void trackListChanged(const QStringList& refs);
+    void showArtists(const QStringList& artists);
     void showView();
     // Selects the entry of that text again unless it is the selected one.
     static void reselect(QListView* list, const QString& entry);
@@ -131,6 +158,7 @@ private:
     player::PlayerPart& player_;
     QWidget* fraControls_;
     std::shared_ptr<LibraryStore> store_;
+    std::unique_ptr<ViewIndexes> views_;
     std::shared_ptr<SongWriter> songs_;
     // The writer may be held longer than this part (by the "Add Media"
     // window): it reaches the part through this, cleared when it goes.
@@ -138,6 +166,8 @@ private:
     bool rebuilding_ = false;
     bool reloadAsked_ = false;
     std::deque<std::function<void()>> asked_;
+    // Last: it goes first, while the store it may be writing is still there.
+    std::unique_ptr<LibraryMaintenance> maintenance_;
 };
 
 } // namespace corvane::library

@@ -3,6 +3,7 @@
 #include "core/Links.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -11,7 +12,8 @@ namespace corvane::player {
 
 // What the player reaches of the rest of the main window: the library's
 // play counts, the history, the layout, the side panel that holds the video
-// area, the track list and the address box. The window fills it in (the
+// area, the track list, the address box and the preference that lets the
+// song playing be told to the desktop. The window fills it in (the
 // play counts: the library); a link left out does nothing.
 struct PlayerWindow {
     // Counts one more play of the library's song with this file.
@@ -29,6 +31,15 @@ struct PlayerWindow {
     std::function<void()> lstTracks_DblClick;
     // The keyboard goes back to the address box.
     std::function<void()> focusAddress;
+    // The address bar's text (cmbAddress.Text) and its key handler (Enter: 13).
+    std::function<QString()> cmbAddressText;
+    std::function<void(int KeyCode, int Shift)> cmbAddress_KeyDown;
+    // Cues a file (its path and the text the cue list shows): the cue list
+    // plays before the queue. The library fills it.
+    std::function<void(const QString& path, const QString& caption)> CueFile;
+    // The preference Allow_MSN_Name (settings record 11): the now-playing
+    // message goes out only while it is on.
+    std::function<bool()> Allow_MSN_Name;
     // The parent of the player's message and input boxes.
     QWidget* window = nullptr;
 };

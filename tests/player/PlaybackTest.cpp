@@ -4,6 +4,7 @@
 #include "support/PlayerFixture.h"
 
 #include "player/Media.h"
+#include "support/RecordingNowPlayingSink.h"
 
 #include <QAction>
 #include <QFile>
@@ -256,6 +257,46 @@ TEST_F(Playback, PauseResumeAndStop)
     // Nothing paused or playing: Play plays the track list's selection.
     player().playback.imgPlayOver_Click();
     EXPECT_EQ(trackListPlays, 1);
+}
+
+// While the preference lets it, every song that starts goes to the desktop
+// with the user's own text as it is then, and a stop says that nothing
+// plays; with the preference off nothing goes out at all.
+TEST_F(Playback, TheSongPlayingGoesToTheDesktopOnlyWhileThePreferenceIsOn)
+{
+    const QString song = media.mp3("Abba - Waterloo.mp3", 3.0);
+    const QString nul(QChar(u'\0'));
+    const QString started = QStringLiteral(R"(\0Music\01\0{0} - {1} {2}\0Abba \0Waterloo\0\0\0)") + nul;
+    const QString withText = QStringLiteral(R"(\0Music\01\0{0} - {1} {2}\0Abba \0Waterloo\0   great\0\0)") + nul;
+    const QString stopped = QStringLiteral(R"(\0Music\00\0{0} - {1} {2}\0\0\0\0\0)") + nul;
+    ASSERT_EQ(started.size(), 49);
+    ASSERT_EQ(stopped.size(), 36);
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        test::RecordingNowPlayingSink sink;
+        allowMsnName = allowed;
+        player().MessengerText.clear();
+        ASSERT_TRUE(player().PlaySong(song));
+        player().MessengerText = "   great";
+        ASSERT_TRUE(player().PlaySong(song)); // the next song, on the other device
+        player().imgStopOver_Click();
+
+        if (!allowed) {
+            EXPECT_TRUE(sink.shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(sink.shown.size(), 3);
+        const platform::NowPlaying& first = sink.shown[0];
+        EXPECT_TRUE(first.show);
+        EXPECT_EQ(first.artist, "Abba ");
+        EXPECT_EQ(first.title, "Waterloo");
+        EXPECT_EQ(first.customText, "");
+        EXPECT_EQ(first.message, started);
+        EXPECT_EQ(sink.shown[1].customText, "   great");
+        EXPECT_EQ(sink.shown[1].message, withText);
+        EXPECT_FALSE(sink.shown[2].show);
+        EXPECT_EQ(sink.shown[2].message, stopped);
+    }
 }
 
 // A pause during a cross-fade gives the fade up: Play resumes the song that

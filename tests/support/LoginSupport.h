@@ -6,6 +6,7 @@
 #include <QList>
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 namespace corvane::app {
 class frmLogin;
@@ -63,7 +64,8 @@ void runSplash(app::frmActivate& splash);
 app::frmBrowser& showMainWindowAsAnn();
 
 // Puts an in-memory secret store in place for its lifetime; counts the
-// writes asked of it (a desktop store may ask the user at each).
+// writes asked of it (a desktop store may ask the user at each) and writes
+// down the key of every read.
 class MemorySecrets : public platform::MemorySecretStore {
 public:
     MemorySecrets() { platform::setSecretStore(this); }
@@ -74,6 +76,12 @@ public:
         return MemorySecretStore::write(key, secret);
     }
     int writes = 0;
+    Status read(const QString& key, QString& secret) override
+    {
+        reads << key;
+        return MemorySecretStore::read(key, secret);
+    }
+    QStringList reads;
 };
 
 } // namespace corvane::test

@@ -52,6 +52,9 @@ public:
     void cmdEmpty_Click();
     void cmdReset_Click();
     void cmdAddMedia_Click();
+    // Turns "Empty Library" and "Reset Play Count" off while an action on
+    // the library runs, and on again after it.
+    void libraryBusy(bool busy);
     // The "Back Up" page's buttons.
     void cmdBackUpAll_Click();
     void cmdBackUp_Click();

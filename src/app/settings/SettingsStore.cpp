@@ -7,7 +7,6 @@
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
 #include "data/Walk.h"
-#include "player/MSN.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
@@ -62,8 +61,7 @@ void SettingsStore::closeDown()
     if (Forms::isInfoLoaded())
         Forms::Info().unloadme = true;
     Media::MciCloseAll();
-    MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
-                       QStringLiteral("Music"));
+    window_.player().playback.tellNothingPlays();
     window_.player().imgStopOver_Click();
     QApplication::processEvents();
     Forms::endProgram();

@@ -1,5 +1,6 @@
 #include "app/startup/Forms.h"
 
+#include "app/about/frmAbout.h"
 #include "app/login/SiteSecrets.h"
 #include "app/login/frmLogin.h"
 #include "app/preferences/frmInfo.h"
@@ -9,6 +10,7 @@
 #include "web/UserProfile.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <memory>
 #include <utility>
@@ -20,6 +22,8 @@ std::unique_ptr<library::frmAddMedia> makeAddMediaWindow();
 
 namespace {
 bool ended = false;
+// An about box unloaded from its own handler, until the event loop deletes it.
+QPointer<frmAbout> aboutGoing;
 
 // A window's slot holds a plain pointer: nothing of a window is destroyed by
 // the exit handlers of the C++ run-time, whatever their order. The windows go
@@ -66,6 +70,7 @@ frmActivate& Forms::Activate() { return load<frmActivate>(false); }
 frmLogin& Forms::Login() { return load<frmLogin>(true); }
 frmBrowser& Forms::Browser() { return load<frmBrowser>(true); }
 frmInfo& Forms::Info() { return load<frmInfo>(true); }
+frmAbout& Forms::About() { return load<frmAbout>(true); }
 
 library::frmAddMedia& Forms::AddMedia()
 {
@@ -81,12 +86,19 @@ bool Forms::isActivateLoaded() { return slot<frmActivate>() != nullptr; }
 bool Forms::isLoginLoaded() { return slot<frmLogin>() != nullptr; }
 bool Forms::isBrowserLoaded() { return slot<frmBrowser>() != nullptr; }
 bool Forms::isInfoLoaded() { return slot<frmInfo>() != nullptr; }
+bool Forms::isAboutLoaded() { return slot<frmAbout>() != nullptr; }
 bool Forms::isAddMediaLoaded() { return slot<library::frmAddMedia>() != nullptr; }
 
 void Forms::unloadActivate() { unload<frmActivate>(); }
 void Forms::unloadLogin() { unload<frmLogin>(); }
 void Forms::unloadBrowser() { unload<frmBrowser>(); }
 void Forms::unloadInfo() { unload<frmInfo>(); }
+
+void Forms::unloadAbout()
+{
+    unload<frmAbout>();
+    delete aboutGoing.data(); // nothing when the event loop has deleted it
+}
 
 void Forms::unloadAddMedia()
 {
@@ -104,10 +116,20 @@ void Forms::unloadLoginLater()
     }
 }
 
+void Forms::unloadAboutLater()
+{
+    if (frmAbout* old = std::exchange(slot<frmAbout>(), nullptr)) {
+        old->hide();
+        aboutGoing = old;
+        old->deleteLater();
+    }
+}
+
 void Forms::endProgram()
 {
     ended = true;
     hideIfLoaded<frmInfo>();
+    hideIfLoaded<frmAbout>();
     hideIfLoaded<library::frmAddMedia>();
     hideIfLoaded<frmBrowser>();
     hideIfLoaded<frmLogin>();
@@ -127,6 +149,7 @@ bool Forms::programEnded()
 void Forms::unloadAll()
 {
     unloadInfo();
+    unloadAbout();
     unloadAddMedia();
     unloadBrowser();
     web::userProfile().release(); // after the pages the window held

@@ -10,6 +10,7 @@ class frmActivate;
 class frmLogin;
 class frmBrowser;
 class frmInfo;
+class frmAbout;
 
 // The program's windows. Each is a single instance, created (loaded) on
 // first use and destroyed by unload. The first use of the log-in form, the
@@ -19,18 +20,21 @@ struct Forms {
     static frmLogin& Login();
     static frmBrowser& Browser();
     static frmInfo& Info();
+    static frmAbout& About();
     static library::frmAddMedia& AddMedia();
 
     static bool isActivateLoaded();
     static bool isLoginLoaded();
     static bool isBrowserLoaded();
     static bool isInfoLoaded();
+    static bool isAboutLoaded();
     static bool isAddMediaLoaded();
 
     static void unloadActivate();
     static void unloadLogin();
     static void unloadBrowser();
     static void unloadInfo();
+    static void unloadAbout();
     // The "Add Media" window unloaded while it walks or adds goes when its
     // work has stopped, at its next pause.
     static void unloadAddMedia();
@@ -39,6 +43,10 @@ struct Forms {
     // use loads it afresh, the old window goes when control returns to the
     // event loop.
     static void unloadLoginLater();
+    // The same for the about box: it is hidden at once, its handler may run
+    // to its end, and it goes once (also when the windows are unloaded
+    // before the event loop has deleted it).
+    static void unloadAboutLater();
 
     // The program ends: every window is hidden and the event loop is asked
     // to return; the windows are unloaded after it has (unloadAll).

@@ -40,6 +40,11 @@ player::PlayerMenus playerMenus(const MenuTree& tree)
     m.mnuPanOff = entry(tree, "mnuPanOff");
     m.mnuRepeat = entry(tree, "mnuRepeat");
     m.mnuShuffle = entry(tree, "mnuShuffle");
+    m.mnuStrobe = entry(tree, "mnuStrobe");
+    m.mnuParty = entry(tree, "mnuParty");
+    m.mnuMood = entry(tree, "mnuMood");
+    m.mnuAnim = entry(tree, "mnuAnim");
+    m.mnuNone = entry(tree, "mnuNone");
     m.mnuCrossfade = menu(tree, "mnuCrossfade");
     return m;
 }
@@ -48,6 +53,14 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
 {
     library::LibraryMenus m;
     m.mnuMusicJustTracks = entry(tree, "mnuMusicJustTracks");
+    m.mnuCleanUp = entry(tree, "mnuCleanUp");
+    m.mnuCueSong = entry(tree, "mnuCueSong");
+    m.mnuRemoveCueList = entry(tree, "mnuRemoveCueList");
+    m.mnuSongSearch = menu(tree, "mnuSongSearch");
+    m.mnuSearchArtist = entry(tree, "mnuSearchArtist");
+    m.mnuSearchTitle = entry(tree, "mnuSearchTitle");
+    m.mnuSearchFilename = entry(tree, "mnuSearchFilename");
+    m.mnuSearchBroad = entry(tree, "mnuSearchBroad");
     return m;
 }
 
@@ -69,6 +82,12 @@ web::WebMenus webMenus(const MenuTree& tree)
     m.mnuLyricSearch = entry(tree, "mnuLyricSearch");
     m.mnuOnlineHelp = entry(tree, "mnuOnlineHelp");
     m.mnuHistory = entry(tree, "mnuHistory");
+    m.mnuFav = entry(tree, "mnuFav");
+    m.mnuAddToFavourites = entry(tree, "mnuAddToFavourites");
+    m.mnuEditFavs = entry(tree, "mnuEditFavs");
+    m.mnuRemoveFav = entry(tree, "mnuRemoveFav");
+    m.mnuRemoveFavGroup = entry(tree, "mnuRemoveFavGroup");
+    m.mnuViewFavs = entry(tree, "mnuViewFavs");
     m.mnuTabTab0 = entry(tree, "mnuTabTab0");
     m.mnuTab = menu(tree, "mnuTab");
     m.mnuMusicPlayer = menu(tree, "mnuMusicPlayer");

@@ -1,5 +1,6 @@
 #include "app/window/frmBrowser.h"
 
+#include "app/about/frmAbout.h"
 #include "app/handover/WindowCommandTargets.h"
 #include "app/keys/WindowKeyTargets.h"
 #include "app/login/frmLogin.h"
@@ -13,6 +14,7 @@
 #include "core/Addresses.h"
 #include "core/ErrorStyle.h"
 #include "core/WindowPlacement.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
 #include "platform/CommandSocket.h"
@@ -71,6 +73,10 @@ frmBrowser::frmBrowser(QWidget* parent)
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     web_->connectMenus(webMenus(*menuTree_));
     library_->connectMenus(libraryMenus(*menuTree_));
+    connect(&library_->maintenance(), &library::LibraryMaintenance::busyChanged, this, [](bool busy) {
+        if (Forms::isInfoLoaded())
+            Forms::Info().libraryBusy(busy);
+    });
     registerControls();
     wireSkin();
     wireAddressFocus();
@@ -136,12 +142,15 @@ void frmBrowser::mnuPreferences_Click()
 
 void frmBrowser::mnuAbout_Click()
 {
-    // Shows the about box once it exists.
+    frmAbout& about = Forms::About(); // one at a time, not modal
+    about.show();
+    about.raise();
+    about.activateWindow();
 }
 
 void frmBrowser::mnuSoundTest_Click()
 {
-    // Shows the speaker test once it exists.
+    player_->mnuSoundTest_Click();
 }
 
 void frmBrowser::mnuAddToLibrary_Click()

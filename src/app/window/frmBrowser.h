@@ -69,6 +69,9 @@ public:
     void mnuSoundTest_Click();
     void mnuCheckUpdates_Click();
     void mnuAddToLibrary_Click();
+    // Makes the program the user's program for MP3 files (each reload of
+    // the library's lists ends with it).
+    void cmdAssociate();
 
     // The keyboard dispatcher: the media and browser keys of every window
     // that passes its keys on (KeyCode as in keys/KeyDispatcher.h, whose

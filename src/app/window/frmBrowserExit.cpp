@@ -5,8 +5,8 @@
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
-#include "player/MSN.h"
 #include "player/Media.h"
+#include "player/PlayerPart.h"
 #include "web/WebPart.h"
 
 #include <QApplication>
@@ -46,8 +46,7 @@ void frmBrowser::Form_QueryUnload(int& Cancel, int)
     mainclose = true;
     try {
         Media::MciCloseAll();
-        MSN::MsnNowPlaying(QString(), QString(), QString(), QString(), QStringLiteral("{0} - {1} {2}"), false,
-                           QStringLiteral("Music"));
+        player_->playback.tellNothingPlays();
         QApplication::processEvents();
         settings_.SaveSettings(); // not logging out: saves and ends the program
     } catch (...) {

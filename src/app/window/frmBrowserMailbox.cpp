@@ -27,7 +27,10 @@ void frmBrowser::openMailbox()
         mpris_ = std::make_unique<platform::MprisService>(platform::MprisService::Hooks{
             [this](int KeyCode) { KeyDown(KeyCode, 0); }, [this] { return !keyTargets_->playButtonShown(); },
             [this] { commandTargets_->ActivateWindow(); }});
-        mpris_->registerOnBus(); // without a session bus the program runs without it
+        // Without a session bus the program runs without it; on the bus it
+        // tells the desktop the song playing.
+        if (mpris_->registerOnBus())
+            platform::setNowPlayingSink(mpris_.get());
     }
 }
 

@@ -1,14 +1,19 @@
 // The program as `corvane` runs it, on a program folder with one user who
 // is signed in automatically: once the main window is up, it is grabbed at
-// each size asked for and saved as a PNG.
+// each size asked for and saved as a PNG; then Help > About shows the about
+// box, which is saved too.
 //   ScreenshotDriver OUT-FOLDER WIDTHxHEIGHT|min ...
-// Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum).
+// Writes OUT-FOLDER/main-WIDTHxHEIGHT.png (main-min.png at the minimum) and
+// OUT-FOLDER/about.png.
 #include "DriverSupport.h"
+#include "app/about/frmAbout.h"
 #include "app/startup/Forms.h"
 #include "app/startup/Startup.h"
+#include "app/window/ShellMenus.h"
 #include "app/window/frmBrowser.h"
 #include "platform/InstanceLock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -59,6 +64,20 @@ int main(int argc, char* argv[])
             return;
         }
         poll.stop();
+        const auto save = [&](QWidget& shown, const QString& name) {
+            // Let the resize and the repaint through.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 700)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
+            if (!shown.grab().save(file)) {
+                std::fprintf(stderr, "driver: cannot write %s\n", qPrintable(file));
+                status = 1;
+            } else {
+                std::printf("driver: %s (%dx%d)\n", qPrintable(file), shown.width(), shown.height());
+            }
+        };
         app::frmBrowser& window = Forms::Browser();
         for (const QString& size : sizes) {
             if (size == QLatin1String("min")) {
@@ -67,19 +86,10 @@ int main(int argc, char* argv[])
                 const QStringList wh = size.split(QLatin1Char('x'));
                 window.resize(wh.value(0).toInt(), wh.value(1).toInt());
             }
-            // Let the resize and the repaint through.
-            QElapsedTimer settle;
-            settle.start();
-            while (settle.elapsed() < 700)
-                QApplication::processEvents(QEventLoop::AllEvents, 50);
-            const QString file = out + QStringLiteral("/main-") + size + QStringLiteral(".png");
-            if (!window.grab().save(file)) {
-                std::fprintf(stderr, "driver: cannot write %s\n", qPrintable(file));
-                status = 1;
-            } else {
-                std::printf("driver: %s (%dx%d)\n", qPrintable(file), window.width(), window.height());
-            }
+            save(window, QStringLiteral("main-") + size);
         }
+        window.menus().mnuAbout->trigger();
+        save(Forms::About(), QStringLiteral("about"));
         QCoreApplication::quit();
     });
     poll.start(100);
