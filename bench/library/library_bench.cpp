@@ -332,7 +332,7 @@ public:
     void endMediaFiles() override { music.endMediaFiles(); }
     void AddOpenWith(const QString& path) override { music.AddOpenWith(path); }
     void CueFile(const QString& path, const QString& caption) override { music.CueFile(path, caption); }
-    bool AddMediaFromCommand(const QString& path) override { return music.AddMediaFromCommand(path); }
+    library::FileAdded AddMediaFromCommand(const QString& path) override { return music.AddMediaFromCommand(path); }
     void startOpenWith() override {} // the first file would start playing
     void Command1() override { music.Command1(); }
 
@@ -347,7 +347,7 @@ void BM_HandOver1000Files(benchmark::State& state)
     QString log;
     app::HandOver handOver(&targets, log);
     QTemporaryDir dir;
-    platform::CommandServer server([&](const QString& cmd) { handOver.ExecuteCommand(cmd); });
+    platform::CommandServer server([&](const platform::HandedCommand& cmd) { return handOver.ExecuteCommand(cmd); });
     const QString mailbox = dir.filePath("mailbox");
     server.listen(mailbox);
 
@@ -359,26 +359,25 @@ void BM_HandOver1000Files(benchmark::State& state)
         const QString name = QStringLiteral("round %1").arg(++round);
         folder.mkdir(name);
         folder.cd(name);
-        QStringList quoted;
+        platform::HandedCommand command;
         for (int i = 0; i < 1000; ++i) {
             QFile file(folder.filePath(QStringLiteral("Artist %1 - Title %1.mp3").arg(i, 4, 10, QLatin1Char('0'))));
             file.open(QIODevice::WriteOnly);
-            quoted << QLatin1Char('"') + file.fileName() + QLatin1Char('"');
+            command.items << file.fileName();
         }
-        const QString command = quoted.join(QLatin1Char(' '));
         page.library.cue.lstCuedSongsPath.Clear();
         page.library.cue.lstCuedSongs->clear();
         page.player.order.openWith.lstOpenWith.Clear();
         const qsizetype songsBefore = qsizetype(page.library.store().songs().size());
         state.ResumeTiming();
 
-        std::future<platform::SendResult> sent =
+        std::future<platform::SendReport> sent =
             std::async(std::launch::async, [&] { return platform::sendCommand(command, mailbox); });
         while (sent.wait_for(std::chrono::microseconds(100)) != std::future_status::ready)
             QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (sent.get() != platform::SendResult::Done || page.library.cue.ListCount() != 1000 ||
+        if (sent.get().result != platform::SendResult::Done || page.library.cue.ListCount() != 1000 ||
             qsizetype(page.library.store().songs().size()) != songsBefore + 1000)
             state.SkipWithError("the files were not handed over");
         state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include "library/LibrarySearch.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
+#include "library/NotAdded.h"
 #include "library/PlaylistPanel.h"
 #include "library/ViewIndexes.h"
 #include "player/CueList.h"
@@ -121,9 +122,9 @@ public:
     // Later work: the preferences dialog's playlist list is filled.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
-    // it counts one more play). LibraryChanged tells whether it was new; the
-    // caller reloads the lists.
-    void AddMediaFromCommand(const QString& filename);
+    // it counts one more play), and tells what came of it. LibraryChanged
+    // tells whether it was new; the caller reloads the lists.
+    FileAdded AddMediaFromCommand(const QString& filename);
     bool AlreadyInLibrary(const QString& filename);
     bool LibraryChanged = false;
 

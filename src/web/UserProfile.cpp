@@ -49,16 +49,14 @@ QString UserProfile::folderFor(const QString& userName)
            hashOf(userName);
 }
 
+// The profile itself is made when the first page needs it: making the first
+// one starts the page engine, which takes longer than the rest of a log-in,
+// and a user who only plays music never needs it.
 void UserProfile::open(const QString& userName)
 {
-    if (profile_ && !userName_.isEmpty() && userName_ == userName)
+    if (!userName_.isEmpty() && userName_ == userName)
         return;
     release();
-    const QString folder = folderFor(userName);
-    profile_ = new QWebEngineProfile(QStringLiteral("corvane-") + hashOf(userName));
-    profile_->setPersistentStoragePath(folder);
-    profile_->setCachePath(folder + QStringLiteral("/cache"));
-    settle(*profile_);
     userName_ = userName;
 }
 
@@ -93,7 +91,13 @@ void UserProfile::release()
 
 QWebEngineProfile* UserProfile::profile()
 {
-    if (!profile_) {
+    if (!profile_ && !userName_.isEmpty()) {
+        const QString folder = folderFor(userName_);
+        profile_ = new QWebEngineProfile(QStringLiteral("corvane-") + hashOf(userName_));
+        profile_->setPersistentStoragePath(folder);
+        profile_->setCachePath(folder + QStringLiteral("/cache"));
+        settle(*profile_);
+    } else if (!profile_) {
         profile_ = new QWebEngineProfile(); // keeps nothing on disk
         settle(*profile_);
     }
