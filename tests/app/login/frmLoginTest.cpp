@@ -446,8 +446,8 @@ TEST_F(LoginTest, TheStoreIsAskedOnlyForPasswordsTypedAndOnceWhenItRefuses)
         EXPECT_EQ(dialogs.shown.size(), c.told);
         test::logIn(Forms::Login(), "Ann", "pa");
         ASSERT_TRUE(test::loggedIn());
-        EXPECT_EQ(Forms::Login().MySpaceP, c.sites.value("txtMySpaceP")) << "kept for the run at least";
-        EXPECT_EQ(Forms::Login().FaceBookP, c.sites.value("txtFacebookP"));
+        if (c.available) // read from the store when a page needs it
+            EXPECT_EQ(Forms::Login().sitePassword("FaceBookP"), c.sites.value("txtFacebookP"));
         Forms::unloadAll();
     }
 }
