@@ -217,9 +217,10 @@ TEST_F(MusicTab, ClosingTheMusicTabHidesTheVideoWindow)
     test::TestMedia media;
     ASSERT_TRUE(main.player().PlaySong(media.avi("Clip - Live.avi", 3.0)));
     player::frmVideo& video = main.player().video.video();
-    ASSERT_TRUE(video.isVisible());
+    ASSERT_TRUE(video.shown()); // docked in the video area
     main.web().tabMusicClose_Click();
-    EXPECT_FALSE(video.isVisible());
+    EXPECT_FALSE(video.shown());
+    EXPECT_FALSE(main.player().controls.picVideo->isVisible());
     EXPECT_TRUE(main.player().PlaybackStopped);
 }
 
