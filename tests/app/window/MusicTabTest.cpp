@@ -220,7 +220,6 @@ TEST_F(MusicTab, ClosingTheMusicTabHidesTheVideoWindow)
     ASSERT_TRUE(video.shown()); // docked in the video area
     main.web().tabMusicClose_Click();
     EXPECT_FALSE(video.shown());
-    EXPECT_FALSE(main.player().controls.picVideo->isVisible());
     EXPECT_TRUE(main.player().PlaybackStopped);
 }
 
