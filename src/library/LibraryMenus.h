@@ -8,6 +8,11 @@ namespace corvane::library {
 struct LibraryMenus {
     // Music Player > "Just Show Tracks".
     QAction* mnuMusicJustTracks = nullptr;
+    // File > New > "Play list", File > Remove > "Selected Song From Play
+    // List", Edit > "Playlists".
+    QAction* mnuNewPlayList = nullptr;
+    QAction* mnuRemoveSong = nullptr;
+    QAction* mnuEditPlaylists = nullptr;
 };
 
 } // namespace corvane::library

@@ -4,6 +4,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
+#include "library/PlayListHandlers.h"
 #include "library/PlaylistPanel.h"
 #include "player/CueList.h"
 
@@ -42,6 +43,9 @@ public:
     PlaylistPanel playlists;
     player::CueList cue;
     LibraryWindow window;
+    // The playlists: the panel's buttons, new playlists, drops on the view
+    // chooser, the remove-song button, the import of playlist files.
+    PlayListHandlers playListing{*this};
     // The menu entries, once the window has handed them over (connectMenus).
     LibraryMenus menus;
 
@@ -109,7 +113,7 @@ public:
     void CueFile(const QString& path, const QString& caption);
     // The cue list's paths, first to last.
     QStringList CuedPaths() const;
-    // Imports a playlist file (the playlist files' work fills it in).
+    // Imports a playlist file; the caller reloads the lists (Command1).
     void AddPlayList(const QString& path);
 
 private:

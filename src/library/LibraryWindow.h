@@ -22,6 +22,10 @@ struct LibraryWindow {
     std::function<void()> LoadFavs;
     std::function<void()> cmdAssociate;
     std::function<void()> theresize; // settles the video window
+    // The keyboard goes back to the address box (txtAddress).
+    std::function<void()> focusAddress;
+    // The address bar's box (cmbAddress) is emptied.
+    std::function<void()> clearAddress;
 };
 
 } // namespace corvane::library

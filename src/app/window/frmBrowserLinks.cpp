@@ -15,6 +15,7 @@
 #include "web/WebWindow.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <utility>
@@ -50,6 +51,8 @@ library::LibraryWindow frmBrowser::libraryLinks()
     };
     links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
     links.cmdAssociate = [this] { cmdAssociate(); };
+    links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.clearAddress = [this] { web_->cmbAddress->setEditText(QString()); };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
     // so KeyDown stays unset. LoadFavs and theresize come with the
     // favourites panel and the video window.
