@@ -9,11 +9,15 @@
 #include "support/QtPrinters.h"
 #include "support/SongRows.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 
 using namespace corvane;
 
@@ -331,6 +335,26 @@ TEST_F(PlayLists, DroppedFilesGoIntoOneNewPlaylistInOneTransaction)
     EXPECT_EQ(rows().size(), 13);
     EXPECT_EQ(songs().size(), 4);
     EXPECT_TRUE(items(library.lists.lstPlayLists).contains("Late"));
+}
+
+TEST_F(PlayLists, ADropOnTheViewChooserReachesItsHandler)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(mediaFileNamed("Abba - Waterloo.mp3"))});
+    QMimeData track;
+    track.setText("2");
+    dialogs.inputs.enqueue(QString("From files"));
+    dialogs.inputs.enqueue(QString("From a track"));
+    QWidget* viewport = library.lists.lstPlayLists->viewport();
+    for (const QMimeData* data : {&files, &track}) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+    }
+    EXPECT_EQ(rows().mid(6), (QStringList{"7|From files|0||", "8|From files|1|Abba|Waterloo", "9|From a track|0||",
+                                           "10|From a track|2|Queen|Bohemian Rhapsody"}));
 }
 
 TEST_F(PlayLists, APlaylistFileAmongDroppedFilesIsImportedAndTheMediaFilesAskOnce)
