@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
+#include "core/Links.h"
 #include "data/Schema.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
@@ -131,6 +132,9 @@ QStringList LibraryPart::CuedPaths() const
 }
 
 void LibraryPart::txtSearch_Change() {}
-void LibraryPart::fillEditPlayList(const QStringList&) {}
+void LibraryPart::fillEditPlayList(const QStringList& names)
+{
+    core::call(window.fillEditPlayList, names);
+}
 
 } // namespace corvane::library

@@ -95,9 +95,9 @@ public:
     // Keeps the library's menu entries, connects and enables them.
     void connectMenus(const LibraryMenus& entries);
 
-    // Later work: the library search runs again; the preferences dialog's
-    // playlist list is filled.
+    // Later work: the library search runs again.
     void txtSearch_Change();
+    // The preferences dialog's playlist list: the names in table order.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
     // it counts one more play). LibraryChanged tells whether it was new; the

@@ -35,7 +35,7 @@ void LibraryPart::DisplayPlayLists()
     std::sort(sorted.begin(), sorted.end(), listLess);
     playlists.lstAddToPlaylist->clear();
     playlists.lstAddToPlaylist->addItems(sorted);
-    fillEditPlayList(sorted);
+    fillEditPlayList(names);
     if (failed)
         std::rethrow_exception(failed);
 }

@@ -3,6 +3,7 @@
 #include "core/Links.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace corvane::library {
@@ -26,6 +27,8 @@ struct LibraryWindow {
     std::function<void()> focusAddress;
     // The address bar's box (cmbAddress) is emptied.
     std::function<void()> clearAddress;
+    // The preferences' playlist list ("Back Up"), in table order.
+    std::function<void(const QStringList&)> fillEditPlayList;
 };
 
 } // namespace corvane::library

@@ -1,6 +1,7 @@
 // What the parts reach of the main window: the browser's, the library's
 // and the player's links, the player's steps that give the keyboard back to
 // the address box, and the history's links.
+#include "app/preferences/frmInfo.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
 #include "app/window/MainLayout.h"
@@ -53,6 +54,10 @@ library::LibraryWindow frmBrowser::libraryLinks()
     links.cmdAssociate = [this] { cmdAssociate(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
     links.clearAddress = [this] { web_->cmbAddress->setEditText(QString()); };
+    links.fillEditPlayList = [](const QStringList& names) {
+        if (Forms::isInfoLoaded())
+            Forms::Info().fillEditPlayList(names);
+    };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
     // so KeyDown stays unset. LoadFavs and theresize come with the
     // favourites panel and the video window.
