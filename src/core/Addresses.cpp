@@ -5,16 +5,23 @@
 namespace corvane::core {
 
 namespace {
-QString& makerSiteInUse()
+// The addresses in use: the shipped ones unless a test pointed them elsewhere.
+struct InUse {
+    QString makerSite = kMakerSite;
+    QString searchEngine = kSearchEngine;
+    QString socialSite = kSocialSite;
+    QString webMailSignIn = kWebMailSignIn;
+};
+
+InUse& inUse()
 {
-    static QString site = kMakerSite;
-    return site;
+    static InUse addresses;
+    return addresses;
 }
 
-QString& searchEngineInUse()
+QString orShipped(const QString& address, const QString& shipped)
 {
-    static QString engine = kSearchEngine;
-    return engine;
+    return address.isEmpty() ? shipped : address;
 }
 
 QUrl withQuery(const QString& page, const QList<QPair<QString, QString>>& items)
@@ -40,18 +47,34 @@ QUrl applicationPage(const QString& page3)
 
 QString makerSite()
 {
-    return makerSiteInUse();
+    return inUse().makerSite;
 }
 
 QString searchEngine()
 {
-    return searchEngineInUse();
+    return inUse().searchEngine;
 }
 
 void pointSitesAt(const QString& makerSite, const QString& searchEngine)
 {
-    makerSiteInUse() = makerSite.isEmpty() ? kMakerSite : makerSite;
-    searchEngineInUse() = searchEngine.isEmpty() ? kSearchEngine : searchEngine;
+    inUse().makerSite = orShipped(makerSite, kMakerSite);
+    inUse().searchEngine = orShipped(searchEngine, kSearchEngine);
+}
+
+QUrl socialSite()
+{
+    return QUrl(inUse().socialSite);
+}
+
+QUrl webMailSignIn()
+{
+    return QUrl(inUse().webMailSignIn);
+}
+
+void pointSignInsAt(const QString& socialSite, const QString& webMailSignIn)
+{
+    inUse().socialSite = orShipped(socialSite, kSocialSite);
+    inUse().webMailSignIn = orShipped(webMailSignIn, kWebMailSignIn);
 }
 
 QString makerHomePage()

@@ -13,8 +13,11 @@ inline const QString kMakerName = QStringLiteral("Brackwell");
 // kept here, in one place, so a deployment can point them elsewhere.
 inline const QString kMakerSite = QStringLiteral("http://www.brackwell.example");
 inline const QString kSearchEngine = QStringLiteral("http://www.search.example");
-inline const QString kWebMailSignIn = QStringLiteral("http://login.webmail.example/login.srf");
-inline const QString kSocialSignIn = QStringLiteral("http://login.social.example/index.cfm");
+// The two sites the browser signs the user in to: the social site, whose
+// home page ("/") holds its sign-in form, and the web-mail's sign-in page
+// (its path starts every address of that page).
+inline const QString kSocialSite = QStringLiteral("https://www.social.example/");
+inline const QString kWebMailSignIn = QStringLiteral("https://login.webmail.example/login.srf");
 // The referrer the maker's pages are told.
 inline const QString kMakerReferrer = QStringLiteral("corvane-desktop");
 
@@ -25,6 +28,13 @@ QString searchEngine();
 // Points both at other sites ("http://" and a host); empty texts put the
 // constants back.
 void pointSitesAt(const QString& makerSite, const QString& searchEngine);
+
+// Where the two sign-ins are: kSocialSite and kWebMailSignIn, unless a test
+// has pointed them at a server of its own.
+QUrl socialSite();
+QUrl webMailSignIn();
+// Points both elsewhere; empty texts put the constants back.
+void pointSignInsAt(const QString& socialSite, const QString& webMailSignIn);
 
 // The maker's home page: the site and "/".
 QString makerHomePage();

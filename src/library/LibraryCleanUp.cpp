@@ -177,6 +177,7 @@ void LibraryCleanUp::searchEnded(const std::shared_ptr<CleanUpFindings>& finding
     if (findings->cancelled || cancel_)
         return end(CleanUpResult::Cancelled);
     result_.duplicatesFound = qint64(findings->duplicates.size());
+    emit countersChanged(result_.duplicatesFound, qint64(findings->missing.size()));
     if (!findings->duplicates.empty())
         emit statusChanged(kRemovingDuplicates);
 

@@ -1,6 +1,9 @@
 // The library's entries of the menu bar.
 #include "core/MenuEntry.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryPart.h"
+
+#include <QAction>
 
 namespace corvane::library {
 
@@ -11,6 +14,12 @@ void LibraryPart::connectMenus(const LibraryMenus& entries)
     core::connectMenuEntry(menus.mnuNewPlayList, [this] { playListing.mnuNewPlayList_Click(); });
     core::connectMenuEntry(menus.mnuRemoveSong, [this] { playListing.imgRemoveSongOver_Click(); });
     core::connectMenuEntry(menus.mnuEditPlaylists, [this] { playListing.mnuEditPlaylists_Click(); });
+    if (QAction* cleanUp = menus.mnuCleanUp) {
+        core::connectMenuEntry(cleanUp, [this] { maintenance_->mnuCleanUp_Click(); });
+        // No second clean-up inside the first, nor while the library is emptied.
+        QObject::connect(maintenance_.get(), &LibraryMaintenance::busyChanged, cleanUp,
+                         [cleanUp](bool busy) { cleanUp->setEnabled(!busy); });
+    }
 }
 
 } // namespace corvane::library

@@ -13,6 +13,8 @@ struct LibraryMenus {
     QAction* mnuNewPlayList = nullptr;
     QAction* mnuRemoveSong = nullptr;
     QAction* mnuEditPlaylists = nullptr;
+    // Music Player > "Clean-up Duplicates".
+    QAction* mnuCleanUp = nullptr;
 };
 
 } // namespace corvane::library

@@ -4,6 +4,7 @@
 #include "core/ErrorStyle.h"
 #include "core/Links.h"
 #include "data/Schema.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryStore.h"
 #include "library/ListModels.h"
 #include "player/PlayerPart.h"
@@ -43,6 +44,7 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
       fraControls_(fraControls)
 {
     cue.lstCuedSongs = lists.lstCuedSongs;
+    maintenance_ = std::make_unique<LibraryMaintenance>(*this, player);
     connectLists();
     // The end of a song takes the cue list and finds a SongID's file here;
     // a song that starts counts its play here, as the program's own write,
@@ -53,6 +55,8 @@ LibraryPart::LibraryPart(QWidget* surface, QWidget* fraMusicTab, QWidget* fraSea
         return song ? song->FilePath : QString();
     };
     player.window.AddPlayCount = [this](const QString& filename) { store().AddPlayCount(filename); };
+    // Files dropped on the now-playing title are cued here.
+    player.window.CueFile = [this](const QString& path, const QString& caption) { CueFile(path, caption); };
 }
 
 LibraryPart::~LibraryPart()
@@ -61,6 +65,7 @@ LibraryPart::~LibraryPart()
     player_.order.GetSongPath = nullptr;
     *self_ = nullptr;
     player_.window.AddPlayCount = nullptr;
+    player_.window.CueFile = nullptr;
 }
 
 void LibraryPart::connectLists()

@@ -21,6 +21,7 @@ class PlayerPart;
 
 namespace corvane::library {
 
+class LibraryMaintenance;
 class LibraryStore;
 class SongWriter;
 
@@ -66,11 +67,16 @@ public:
     LibraryStore& store();
     // Closes the store: the next use reads the file afresh.
     void closeStore();
+    // The clean-up, emptying and resetting of the library.
+    LibraryMaintenance& maintenance() { return *maintenance_; }
 
     // Reloads every library list, the favourites and the files handed over
     // on the command line, and registers the file association.
     void Command1();
     void DisplayPlayLists();
+    // Empties the views, the artists and the tracks, fixed views and all,
+    // until the next reload.
+    void clearLists();
     void DisplayArtists(const QString& playlist);
     void DisplayTracks(const QString& playlist, const QString& theartist);
     void OpenPlayList();
@@ -141,6 +147,8 @@ private:
     bool rebuilding_ = false;
     bool reloadAsked_ = false;
     std::deque<std::function<void()>> asked_;
+    // Last: it goes first, while the store it may be writing is still there.
+    std::unique_ptr<LibraryMaintenance> maintenance_;
 };
 
 } // namespace corvane::library

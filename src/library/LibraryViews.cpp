@@ -69,6 +69,13 @@ void LibraryPart::DisplayTracks(const QString&, const QString& theartist)
 
 // Every rebuild of the track list is a view the play queue was not taken
 // from: the next double-click takes the queue from it.
+void LibraryPart::clearLists()
+{
+    setListItems(lists.lstPlayLists, {});
+    setListItems(lists.lstArtists, {});
+    showTracks({}, {});
+}
+
 void LibraryPart::showTracks(const QStringList& texts, const QStringList& refs)
 {
     setListItems(lists.lstTracks, texts);

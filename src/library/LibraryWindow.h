@@ -29,6 +29,11 @@ struct LibraryWindow {
     std::function<void()> clearAddress;
     // The preferences' playlist list ("Back Up"), in table order.
     std::function<void(const QStringList&)> fillEditPlayList;
+    // The days since the last clean-up, as the settings load found them; and
+    // a clean-up's end once its deletions are in the file: the date is
+    // stored and the days become 0.
+    std::function<qint64()> CleanUpAge;
+    std::function<void()> cleanedUp;
 };
 
 } // namespace corvane::library

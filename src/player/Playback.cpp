@@ -12,6 +12,7 @@
 #include "player/PlayerWindow.h"
 #include "player/SongTitle.h"
 #include "player/SoundControls.h"
+#include "player/VideoArea.h"
 #include "player/frmVideo.h"
 #include "skin/Twips.h"
 
@@ -59,8 +60,9 @@ std::optional<int> leadingNumber(const QString& text)
 } // namespace
 
 Playback::Playback(PlayerState& state, PlayerControls& controls, PlayerMenus& menus, const PlayerWindow& window,
-                   CrossFade& fade, FadeMarker& marker, SoundControls& sound)
-    : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound)
+                   CrossFade& fade, FadeMarker& marker, SoundControls& sound, VideoArea& area)
+    : s_(state), c_(controls), menus_(menus), window_(window), fade_(fade), marker_(marker), sound_(sound),
+      area_(area)
 {
     const auto button = [](skin::SkinImage* over, auto handler) {
         QObject::connect(over, &skin::SkinImage::clicked, over, [handler] { core::skipOnError(handler); });
@@ -74,9 +76,7 @@ Playback::~Playback() = default;
 
 frmVideo& Playback::video()
 {
-    if (!video_)
-        video_ = std::make_unique<frmVideo>();
-    return *video_;
+    return area_.video();
 }
 
 bool Playback::start(const QString& filename)
@@ -123,7 +123,7 @@ bool Playback::start(const QString& filename)
     if (s_.CrossfadeSeconds > seconds)
         fade_.rerunCheckedPreset();
     marker_.place();
-    placePicture();
+    video().placePicture();
     return true;
 }
 
@@ -155,6 +155,8 @@ void Playback::setUpPicture(const QString& filename)
 {
     frmVideo& window = video();
     if (Useful::IsVideoFile(filename)) {
+        window.tmrVisual.stop();
+        window.setPictureColour(0x000000);
         s_.IsVideo = true;
         c_.picVideo->show();
         window.move(skin::toPixels(s_.VideoLeft), window.y());
@@ -177,7 +179,7 @@ void Playback::setUpPicture(const QString& filename)
         window.setWindowTitle(QStringLiteral("Visualisations"));
     } else {
         c_.picVideo->hide();
-        CloseHole();
+        area_.CloseHole();
         core::call(window_.Form_Resize);
     }
     if (s_.IsVideo || s_.VisualisationShown) {
@@ -209,14 +211,6 @@ void Playback::showTitle(const QString& filename)
     tellNowPlaying();
     if (s_.IsVideo)
         video().setWindowTitle(c_.lblTrack->text());
-}
-
-// The picture fills the video window (its size in pixels).
-void Playback::placePicture()
-{
-    frmVideo& window = video();
-    qint32 left = 0, top = 0, width = window.width(), height = window.height();
-    Media::MciPutWindow(window.picVid->winId(), s_.CurrentAlias, left, top, width, height);
 }
 
 void Playback::AddPlayCount(const QString& filename)
@@ -263,19 +257,14 @@ void Playback::imgStopOver_Click()
     Media::MciStop(b);
     Media::MciClose(a);
     Media::MciClose(b);
-    CloseHole();
+    area_.CloseHole();
     c_.showStoppedLook();
     s_.tmrFade.stop();
     s_.tmrPanning.start();
     tellNothingPlays();
-    if (video_)
-        video_->hide();
+    if (area_.videoMade())
+        area_.video().hide();
     core::call(window_.focusAddress);
-}
-
-void Playback::CloseHole()
-{
-    // No hole yet: the video plays in a window of its own.
 }
 
 } // namespace corvane::player

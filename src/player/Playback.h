@@ -14,6 +14,7 @@ class CrossFade;
 class FadeMarker;
 class PlayerControls;
 class SoundControls;
+class VideoArea;
 class frmVideo;
 
 // Starting a song on one of the two device aliases, and the transport
@@ -21,7 +22,7 @@ class frmVideo;
 class Playback {
 public:
     Playback(PlayerState& state, PlayerControls& controls, PlayerMenus& menus, const PlayerWindow& window,
-             CrossFade& fade, FadeMarker& marker, SoundControls& sound);
+             CrossFade& fade, FadeMarker& marker, SoundControls& sound, VideoArea& area);
     ~Playback();
 
     // Makes the file the song that plays. A file that is not media, not
@@ -43,9 +44,6 @@ public:
     void imgPauseOver_Click();
     void imgStopOver_Click();
 
-    // Closes the window-region hole cut over a docked video.
-    void CloseHole();
-
     // The video window, made on first use.
     frmVideo& video();
 
@@ -58,7 +56,6 @@ private:
     bool refuse();
     void setUpPicture(const QString& filename);
     void showTitle(const QString& filename);
-    void placePicture();
 
     PlayerState& s_;
     PlayerControls& c_;
@@ -67,7 +64,7 @@ private:
     CrossFade& fade_;
     FadeMarker& marker_;
     SoundControls& sound_;
-    std::unique_ptr<frmVideo> video_;
+    VideoArea& area_;
 };
 
 } // namespace corvane::player

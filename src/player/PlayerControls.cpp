@@ -38,6 +38,27 @@ void keepAtRightEdge(QWidget* box, QLabel* label)
     };
     box->installEventFilter(new Follow(box, label));
 }
+// Keeps `button` in the middle of `box`, at its own size.
+void keepInTheMiddle(QWidget* box, QWidget* button)
+{
+    class Centre : public QObject {
+    public:
+        Centre(QWidget* box, QWidget* button) : QObject(box), button_(button) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize) {
+                const QWidget* box = static_cast<QWidget*>(watched);
+                const QSize size = button_->sizeHint().boundedTo(box->size());
+                button_->setGeometry(QRect(QPoint((box->width() - size.width()) / 2, (box->height() - size.height()) / 2), size));
+            }
+            return false;
+        }
+
+    private:
+        QWidget* button_;
+    };
+    box->installEventFilter(new Centre(box, button));
+}
 } // namespace
 
 PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* fraSearch,
@@ -67,6 +88,7 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
       picRunningTime(new skin::PictureBox(fraSearch, QStringLiteral("picRunningTime"))),
       lblRunningTime(new skin::SkinImage(picRunningTime, QStringLiteral("lblRunningTime"))),
       picVideo(new QFrame(surface)),
+      cmdAttachVid(new QPushButton(QStringLiteral("Re-attach Video"), picVideo)),
       lblNoFile(skin::makeLabel(picTrackTitle, "lblNoFile", QStringLiteral("No Such File"))),
       lblFileNowPlaying(skin::makeLabel(fraControls, "lblFileNowPlaying"))
 {
@@ -86,8 +108,13 @@ PlayerControls::PlayerControls(QWidget* surface, QWidget* fraControls, QWidget* 
     lblRunningTime->setAlignment(Qt::AlignCenter);
     lblRunningTime->setGeometry(0, 0, 133, 25);
     picVideo->setObjectName(QStringLiteral("picVideo"));
-    picVideo->setStyleSheet(QStringLiteral("background: black;"));
+    picVideo->setStyleSheet(QStringLiteral("#picVideo { background: black; }"));
     picVideo->hide();
+    cmdAttachVid->setObjectName(QStringLiteral("cmdAttachVid"));
+    cmdAttachVid->setToolTip(QStringLiteral("re-attach the video to this form"));
+    cmdAttachVid->setFocusPolicy(Qt::NoFocus);
+    cmdAttachVid->hide();
+    keepInTheMiddle(picVideo, cmdAttachVid);
     picSpeed->setScaleWidth(200);
     picSpeed->setScaleLeft(lblSongSpeed, 100);
     lblNoFile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

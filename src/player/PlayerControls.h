@@ -4,6 +4,7 @@
 #include "skin/SkinButton.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <functional>
 
 namespace corvane::player {
@@ -37,6 +38,8 @@ public:
     skin::PictureBox* picRunningTime;
     skin::SkinImage* lblRunningTime;
     QFrame* picVideo;
+    // "Re-attach Video", in the video area while the picture is not docked there.
+    QPushButton* cmdAttachVid;
     QLabel* lblNoFile;         // "No Such File": the last file was refused
     QLabel* lblFileNowPlaying; // hidden: the full path of the current file
 

@@ -49,6 +49,11 @@ void connectPlayerMenus(PlayerPart& player)
     core::connectMenuEntry(m.mnuPanOff, [p] { p->panning.mnuPanOff_Click(); });
     core::connectMenuEntry(m.mnuRepeat, [p] { p->order.switches.mnuRepeat_Click(); });
     core::connectMenuEntry(m.mnuShuffle, [p] { p->order.switches.mnuShuffle_Click(); });
+    core::connectMenuEntry(m.mnuStrobe, [p] { p->video.mnuStrobe_Click(); });
+    core::connectMenuEntry(m.mnuParty, [p] { p->video.mnuParty_Click(); });
+    core::connectMenuEntry(m.mnuMood, [p] { p->video.mnuMood_Click(); });
+    core::connectMenuEntry(m.mnuAnim, [p] { p->video.mnuAnim_Click(); });
+    core::connectMenuEntry(m.mnuNone, [p] { p->video.mnuNone_Click(); });
 }
 
 } // namespace corvane::player

@@ -33,6 +33,12 @@ struct PlayerMenus {
     // "Repeat 1" and "Shuffle" (the order of play's switches).
     QAction* mnuRepeat = nullptr;
     QAction* mnuShuffle = nullptr;
+    // The "Visualisations" menu.
+    QAction* mnuStrobe = nullptr;
+    QAction* mnuParty = nullptr;
+    QAction* mnuMood = nullptr;
+    QAction* mnuAnim = nullptr;
+    QAction* mnuNone = nullptr;
     QMenu* mnuCrossfade = nullptr;
 
     bool muted() const;

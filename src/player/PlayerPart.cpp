@@ -3,6 +3,7 @@
 #include "core/ErrorStyle.h"
 #include "platform/Dialogs.h"
 #include "player/Media.h"
+#include "player/frmSpeakerTest.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -18,7 +19,9 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
       sound(*this, controls, menus, window),
       fade(*this, menus, marker),
       panning(*this, menus, sound),
-      playback(*this, controls, menus, window, fade, marker, sound)
+      video(*this, controls, menus, window),
+      playback(*this, controls, menus, window, fade, marker, sound, video),
+      title(*this, controls, window, [this](const QString& filename) { return PlaySong(filename); }, reset)
 {
     order.switches.mnuRepeat = menus.mnuRepeat;
     order.switches.mnuShuffle = menus.mnuShuffle;
@@ -31,11 +34,14 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     progress.TotalTimeText = [this] { return TotalTimeText; };
     progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
     progress.StopPanning = [this] { tmrPanning.stop(); };
+    progress.TitleStep = [this] { title.marqueeStep(); };
     order.GetSongInfo = [this](qint64 ID) {
         const QString path = songPath(ID);
         return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
     };
 }
+
+PlayerPart::~PlayerPart() = default;
 
 std::optional<double> PlayerPart::songSeconds() const
 {
@@ -147,6 +153,18 @@ void PlayerPart::mnuQuickFade_Click()
 void PlayerPart::mnuPanOff_Click()
 {
     panning.mnuPanOff_Click();
+}
+
+void PlayerPart::mnuSoundTest_Click()
+{
+    speakerTest().open(window.window, controls.lblTrack->text());
+}
+
+frmSpeakerTest& PlayerPart::speakerTest()
+{
+    if (!speakerTest_)
+        speakerTest_ = std::make_unique<frmSpeakerTest>(*this, sound, panning);
+    return *speakerTest_;
 }
 
 void PlayerPart::imgStopOver_Click()

@@ -12,12 +12,17 @@
 #include "player/PlayerWindow.h"
 #include "player/ProgressTimer.h"
 #include "player/SoundControls.h"
+#include "player/TrackTitle.h"
+#include "player/VideoArea.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace corvane::player {
+
+class frmSpeakerTest;
 
 // The player's part of the main window: its controls and menu entries, its
 // state (PlayerState, which the window's layout reads), and the procedures
@@ -29,6 +34,7 @@ class PlayerPart : public PlayerState {
 public:
     PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearch, const std::function<void()>& reset,
                PlayerMenus entries, PlayerWindow links = {});
+    ~PlayerPart();
 
     PlayerControls controls;
     PlayerMenus menus;
@@ -37,6 +43,8 @@ public:
     SoundControls sound;
     CrossFade fade;
     Panning panning;
+    // The video area, the video window and the visualisations.
+    VideoArea video;
     Playback playback;
 
     // The current song's length in seconds, when a song with a length and a
@@ -53,6 +61,8 @@ public:
     // What plays next (repeat, the cue list, the queue) and the song's progress.
     PlayOrder order{lstNowPlaying, controls};
     ProgressTimer progress{*this};
+    // The now-playing title: its marquee, its clicks and the files dropped on it.
+    TrackTitle title;
 
     // Makes the file the song that plays; true when it does.
     //
@@ -86,6 +96,10 @@ public:
     void mnuQuickFade_Click();
     // Balance sweep off.
     void mnuPanOff_Click();
+    // "Sound Test": the speaker test over the main window (links.window).
+    void mnuSoundTest_Click();
+    // The speaker test, made on first use.
+    frmSpeakerTest& speakerTest();
     // Stop.
     void imgStopOver_Click();
     // The music tab closes: playback stops for good, every device closes,
@@ -103,6 +117,7 @@ private:
     void skipRefusedFiles(const std::function<void()>& next);
     void giveUp();
 
+    std::unique_ptr<frmSpeakerTest> speakerTest_;
     bool skipping_ = false;
     bool gaveUp_ = false;
 };

@@ -50,6 +50,10 @@ struct PlayerState {
     bool FadeMarkerDragging = false;
     // The now-playing title scrolls (settings record 8).
     bool ScrollTitle = true;
+    // The visualisation chosen: 1 strobe, 2 party, 3 mood, 4 animation.
+    qint16 visual = 0;
+    // Set by "Mood Light": the party light's next round turns into the mood light.
+    bool FirstLoad = false;
 
     // One cross-fade step each tick (60, 220, 500 or 1 ms by the preset).
     QTimer tmrFade;

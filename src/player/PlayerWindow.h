@@ -30,6 +30,12 @@ struct PlayerWindow {
     std::function<void()> lstTracks_DblClick;
     // The keyboard goes back to the address box.
     std::function<void()> focusAddress;
+    // The address bar's text (cmbAddress.Text) and its key handler (Enter: 13).
+    std::function<QString()> cmbAddressText;
+    std::function<void(int KeyCode, int Shift)> cmbAddress_KeyDown;
+    // Cues a file (its path and the text the cue list shows): the cue list
+    // plays before the queue. The library fills it.
+    std::function<void(const QString& path, const QString& caption)> CueFile;
     // The preference Allow_MSN_Name (settings record 11): the now-playing
     // message goes out only while it is on.
     std::function<bool()> Allow_MSN_Name;

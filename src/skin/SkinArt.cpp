@@ -55,6 +55,8 @@ QList<Art> buildArt()
         {{QStringLiteral("musictab_mini.png"), QSize(41, 24)}, Kind::Plain, Glyph::Note, Palette::Tab},
         {{QStringLiteral("volume.png"), QSize(119, 41)}, Kind::Plain, Glyph::VolumeFill, Palette::Accent},
         {{QStringLiteral("volume_empty.png"), QSize(132, 65)}, Kind::Plain, Glyph::VolumeTrough, Palette::Panel},
+        {{QStringLiteral("anim1.png"), QSize(320, 240)}, Kind::Plain, Glyph::DanceUp, Palette::Panel},
+        {{QStringLiteral("anim2.png"), QSize(320, 240)}, Kind::Plain, Glyph::DanceDown, Palette::Panel},
     };
     for (const Art& picture : plain)
         art.append(picture);
@@ -68,6 +70,7 @@ QList<Art> buildArt()
         {"bg2.png", Palette::Panel},             {"controls_bg.png", Palette::Controls},
         {"musictab_bg.png", Palette::Panel},     {"search_bg.png", Palette::Inset},
         {"favs_bg.png", Palette::Inset},         {"addtoplaylist_bg.png", Palette::Inset},
+        {"speakertest_bg.png", Palette::Panel},
     };
     for (const Background& b : backgrounds)
         art.append({{QLatin1String(b.name), QSize(64, 256)}, Kind::Background, Glyph::None, b.palette});

@@ -233,6 +233,26 @@ void drawPlain(QPainter& p, const QRectF& area, Glyph glyph, Palette palette)
         }
         break;
     }
+    case Glyph::DanceUp:
+    case Glyph::DanceDown: {
+        // The animation's two pictures: level bars on a dark stage, the
+        // second with the heights turned over.
+        p.fillRect(area, QColor(0x08, 0x0b, 0x12));
+        static constexpr double levels[] = {0.35, 0.7, 0.5, 0.9, 0.6, 0.3, 0.8, 0.45};
+        constexpr int bars = 8;
+        const double gap = area.width() / (bars * 4 + 1);
+        const double width = gap * 3;
+        for (int i = 0; i < bars; ++i) {
+            const double level = glyph == Glyph::DanceUp ? levels[i] : 1.0 - levels[i] + 0.2;
+            const double height = (area.height() - 2 * gap) * std::min(level, 1.0);
+            const QRectF bar(area.left() + gap + i * (width + gap), area.bottom() - gap - height, width, height);
+            QLinearGradient fill(bar.bottomLeft(), bar.topLeft());
+            fill.setColorAt(0, kAccentTop.darker(160));
+            fill.setColorAt(1, kAccentTop);
+            p.fillRect(bar, fill);
+        }
+        break;
+    }
     case Glyph::Help: {
         p.setPen(QPen(QColor(0x0b, 0x0e, 0x15), 1));
         p.setBrush(vertical(area, shades(Palette::Button)));

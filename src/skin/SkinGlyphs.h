@@ -9,6 +9,7 @@ namespace corvane::skin {
 enum class Glyph {
     None, Play, Pause, Stop, Repeat, NoRepeat, Cue, Cross, Plus, Minus, Tick, Bin, Back, Forward,
     Star, StarOff, ListView, AddFolder, AddFile, Help, CheckBox, CheckBoxTicked, Note, VolumeFill, VolumeTrough,
+    DanceUp, DanceDown,
 };
 
 enum class Palette { Window, Panel, Controls, Inset, Accent, Button, Tab };

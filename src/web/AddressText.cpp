@@ -67,6 +67,11 @@ QUrl pageAddress(const QString& text)
     return QUrl::fromUserInput(text);
 }
 
+bool isScriptAddress(const QUrl& address)
+{
+    return address.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive) == 0;
+}
+
 QString localPlayListPath(const QUrl& page)
 {
     if (!page.isLocalFile())

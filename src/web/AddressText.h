@@ -41,6 +41,8 @@ bool isDroppedMediaFile(const QString& path);
 
 // The address a typed text opens: a URL, a host, or a local path.
 QUrl pageAddress(const QString& text);
+// A "javascript:" address: script, not a page; it is never opened.
+bool isScriptAddress(const QUrl& address);
 
 // The local path of a page that is a playlist file (a file: address ending
 // ".mpl"); empty for any other page.

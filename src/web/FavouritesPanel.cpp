@@ -2,15 +2,23 @@
 
 #include "skin/Frames.h"
 
-#include <QListWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace corvane::web {
 
-namespace {
-QListWidget* favouritesList(QWidget* parent, const char* name)
+void FavouritesList::keyPressEvent(QKeyEvent* event)
 {
-    auto* list = new QListWidget(parent);
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && movedByKey)
+        movedByKey();
+}
+
+namespace {
+FavouritesList* favouritesList(QWidget* parent, const char* name)
+{
+    auto* list = new FavouritesList(parent);
     list->setObjectName(QLatin1String(name));
     list->setUniformItemSizes(true);
     return list;

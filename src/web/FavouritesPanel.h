@@ -3,12 +3,23 @@
 #include "skin/SkinButton.h"
 
 #include <QFrame>
+#include <QListWidget>
 #include <functional>
 
-class QListWidget;
 class QPushButton;
 
 namespace corvane::web {
+
+// A view of the favourites. A move of its selection by the keys counts as a
+// click, as a click of the mouse does.
+class FavouritesList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> movedByKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // The favourites side panel at the window's left edge: its toggle button,
 // heading, the two views of the favourites, the frame of its buttons and
@@ -19,8 +30,8 @@ public:
 
     QPushButton* cmdFavs;
     QLabel* lblFavs;
-    QListWidget* lstFavs;
-    QListWidget* lstFavsAlt;
+    FavouritesList* lstFavs;
+    FavouritesList* lstFavsAlt;
     QFrame* fraFavs;
     skin::SkinImage* imgFavsBG;
     skin::SkinButton add;     // imgAdd / imgAddOver

@@ -34,19 +34,34 @@ Navigation::Navigation(WebPart& web) : web_(web)
     });
 }
 
+// The user moves the current tab: its sign-ins may run once more.
+void Navigation::userAction(QWebEnginePage::WebAction action)
+{
+    const int current = web_.tabs.currentbrowser;
+    web_.signIn.userNavigates(current);
+    if (QWebEnginePage* page = web_.page(current))
+        page->triggerAction(action);
+}
+
 void Navigation::imgBackOver_Click()
 {
-    if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
-        page->triggerAction(QWebEnginePage::Back);
+    userAction(QWebEnginePage::Back);
 }
 
 void Navigation::imgForwardOver_Click()
 {
-    if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
-        page->triggerAction(QWebEnginePage::Forward);
+    userAction(QWebEnginePage::Forward);
 }
 
 void Navigation::lblRefresh2_Click()
+{
+    web_.signIn.userNavigates(web_.tabs.currentbrowser);
+    reload();
+}
+
+// The current tab loads again, and the background page while it is the
+// page in view.
+void Navigation::reload()
 {
     if (QWebEnginePage* page = web_.page(web_.tabs.currentbrowser))
         page->triggerAction(QWebEnginePage::Reload);
@@ -57,8 +72,10 @@ void Navigation::lblRefresh2_Click()
 void Navigation::mnuRefreshAll_Click()
 {
     for (int i = 0; i < web_.Browser.size(); ++i)
-        if (web_.tabs.isOpen(i))
+        if (web_.tabs.isOpen(i)) {
+            web_.signIn.userNavigates(i);
             web_.page(i)->triggerAction(QWebEnginePage::Reload);
+        }
 }
 
 void Navigation::imgCheck_Click()
@@ -107,7 +124,7 @@ void Navigation::tmrRefresh_Timer()
         return;
     if (++RefreshTicks < period)
         return;
-    lblRefresh2_Click();
+    reload(); // the timer is no user going to the page: no sign-in is sent again
     RefreshTicks = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QWebEnginePage>
 
 namespace corvane::web {
 
@@ -38,6 +39,9 @@ public:
     void lblCopyright_Click();
 
 private:
+    void userAction(QWebEnginePage::WebAction action);
+    void reload();
+
     WebPart& web_;
 };
 

@@ -81,8 +81,9 @@ void Tabs::GetNewBrowser(QWebEngineNewWindowRequest* popup)
     connectPage(n, page);
     if (popup)
         popup->openIn(page);
-    else
-        page->load(AddressText::pageAddress(web_.cmbAddress->currentText()));
+    else if (const QUrl address = AddressText::pageAddress(web_.cmbAddress->currentText());
+             !AddressText::isScriptAddress(address))
+        page->load(address); // a script address runs nothing: the tab stays blank
 
     tabtab_MouseUp(n, 1);
     WebTabShown = true;
@@ -229,6 +230,7 @@ void Tabs::mnuCloseAllTabs_Click()
 
 void Tabs::Browser_NavigateComplete2(int Index)
 {
+    web_.signIn.pageLoaded(Index);
     // A local playlist file opened as a page is imported; no other page is.
     const QString playList = AddressText::localPlayListPath(web_.page(Index) ? web_.page(Index)->url() : QUrl());
     if (!playList.isEmpty()) {

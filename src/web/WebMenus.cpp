@@ -25,6 +25,11 @@ void WebPart::connectMenus(const WebMenus& entries)
     core::connectMenuEntry(menus.mnuLyricSearch, [this] { navigation.mnuLyricSearch_Click(); });
     core::connectMenuEntry(menus.mnuOnlineHelp, [this] { navigation.mnuOnlineHelp_Click(); });
     core::connectMenuEntry(menus.mnuHistory, [this] { history.mnuHistory_Click(); });
+    for (QAction* add : {menus.mnuFav, menus.mnuAddToFavourites, menus.mnuEditFavs})
+        core::connectMenuEntry(add, [this] { favs.imgAddOver_Click(); });
+    core::connectMenuEntry(menus.mnuRemoveFav, [this] { favs.mnuRemoveFav_Click(); });
+    core::connectMenuEntry(menus.mnuRemoveFavGroup, [this] { favs.mnuRemoveFavGroup_Click(); });
+    core::connectMenuEntry(menus.mnuViewFavs, [this] { favs.mnuViewFavs_Click(); });
     strip.attachMenu(menus.mnuTabTab0);
 }
 

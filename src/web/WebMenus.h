@@ -26,6 +26,15 @@ struct WebMenus {
     QAction* mnuOnlineHelp = nullptr;
     // File > Delete > "History".
     QAction* mnuHistory = nullptr;
+    // The favourites: File > New > "Favourite", File > Add > "Site to
+    // Favoruite", Edit > "Favourites" (each adds one), File > Delete > "Site
+    // from Favourites" and "Favourites Group", View > "Favourites".
+    QAction* mnuFav = nullptr;
+    QAction* mnuAddToFavourites = nullptr;
+    QAction* mnuEditFavs = nullptr;
+    QAction* mnuRemoveFav = nullptr;
+    QAction* mnuRemoveFavGroup = nullptr;
+    QAction* mnuViewFavs = nullptr;
     // The tab menu's entry of element 0 (never a tab): each tab's entry
     // follows it.
     QAction* mnuTabTab0 = nullptr;

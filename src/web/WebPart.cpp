@@ -3,6 +3,7 @@
 #include "core/Addresses.h"
 #include "core/Links.h"
 #include "web/UserProfile.h"
+#include "web/frmAdd.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,8 @@ WebPart::WebPart(QWidget* surface, const std::function<void()>& reset, WebWindow
       tabs(*this),
       entry(*this),
       navigation(*this),
+      favs(*this),
+      signIn(*this),
       media_(window.media)
 {
     Browser << hiddenBrowser(surface, "Browser0");
@@ -115,8 +118,10 @@ void WebPart::PopulateHistory(const QString& HistType)
     history.PopulateHistory(HistType);
 }
 
-void WebPart::cmdFavs_Click() {}
-void WebPart::imgAddOver_Click() {}
-void WebPart::frmAdd_cmdCancel_Click() {}
+void WebPart::frmAdd_cmdCancel_Click()
+{
+    if (favs.dialogLoaded())
+        favs.dialog().cmdCancel_Click();
+}
 
 } // namespace corvane::web

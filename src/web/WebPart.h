@@ -2,10 +2,12 @@
 
 #include "web/AddressBar.h"
 #include "web/AddressEntry.h"
+#include "web/Favourites.h"
 #include "web/FavouritesPanel.h"
 #include "web/History.h"
 #include "web/Navigation.h"
 #include "web/PlayerAndLibrary.h"
+#include "web/SiteSignIn.h"
 #include "web/TabStrip.h"
 #include "web/Tabs.h"
 #include "web/WebMenus.h"
@@ -27,7 +29,9 @@ namespace corvane::web {
 // The web browser's part of the main window: the tab strip, the address
 // bar, the favourites panel and the browsers, and the classes that make
 // them work: the tabs (Tabs), the address bar's Enter, drops and cmdGo
-// (AddressEntry), back, forward, refresh and the searches (Navigation).
+// (AddressEntry), back, forward, refresh and the searches (Navigation), the
+// favourites and their dialog (Favourites, frmAdd) and the sign-in to the
+// two sites (SiteSignIn).
 // The shell reaches it through the procedures below; it reaches the rest of
 // the window through its links (WebWindow) and its menu entries (WebMenus).
 class WebPart {
@@ -58,6 +62,9 @@ public:
     Tabs tabs;
     AddressEntry entry;
     Navigation navigation;
+    // The favourites panel at work (its controls are `favourites`).
+    Favourites favs;
+    SiteSignIn signIn;
 
     // The page of an open tab (nullptr for element 0 and closed tabs), and
     // the background page, made on first use.
@@ -96,10 +103,12 @@ public:
     void cmbType_Click() { entry.cmbType_Click(); }
     // The history of a kind: the address bar's drop-down or "[Last 20]".
     void PopulateHistory(const QString& HistType);
-    // Not done yet: the favourites panel and the add-favourite dialog.
-    void cmdFavs_Click();
-    void imgAddOver_Click();
+    // The favourites: the panel opened or closed, the add-favourite dialog
+    // opened and cancelled, the favourites read again (the library's reload).
+    void cmdFavs_Click() { favs.cmdFavs_Click(); }
+    void imgAddOver_Click() { favs.imgAddOver_Click(); }
     void frmAdd_cmdCancel_Click();
+    void LoadFavs() { favs.LoadFavs(); }
 
 private:
     QList<QPointer<QWebEnginePage>> pages_; // parallel to Browser

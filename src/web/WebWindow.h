@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Links.h"
+#include "web/SignInPages.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -38,6 +40,21 @@ struct WebWindow {
     std::function<bool()> libraryHasTracks;
     // Shows the "Add Media" window.
     std::function<void()> mnuAddToLibrary_Click;
+    // The favourites file (dbFavs.mdb) the window's load bound; empty when
+    // it was missing.
+    std::function<QString()> favouritesFile;
+    // A video or a visualisation is on, and the video area in the side
+    // panel shows (true) or goes (false) with the panel.
+    std::function<bool()> videoShown;
+    std::function<void(bool)> showVideoArea;
+    // The automatic sign-in may run: the log-in form allows several users
+    // and the automatic log-in is on.
+    std::function<bool()> signInAllowed;
+    // The logged-in user's e-mail for a site, and the password, read from
+    // the desktop's secret store at the call and given as stored; empty
+    // when none is stored.
+    std::function<QString(SignInSite)> siteEmail;
+    std::function<QString(SignInSite)> sitePassword;
 };
 
 } // namespace corvane::web

@@ -1,5 +1,6 @@
 #include "support/HttpFixture.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 #include <memory>
 #include <stdexcept>
@@ -11,18 +12,43 @@ QByteArray reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     default: return "Status";
     }
 }
+
+// The length a request's head announces for its body.
+qsizetype contentLength(const QByteArray& head)
+{
+    for (const QByteArray& line : head.split('\n'))
+        if (line.toLower().startsWith("content-length:"))
+            return line.mid(15).trimmed().toLongLong();
+    return 0;
+}
 } // namespace
 
-HttpFixture::HttpFixture()
+HttpFixture::HttpFixture() : server_(std::make_unique<QTcpServer>())
 {
-    if (!server_.listen(QHostAddress::LocalHost, 0))
+    listen();
+}
+
+HttpFixture::HttpFixture(const QSslConfiguration& tls) : tls_(true)
+{
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(tls);
+    server_ = std::move(server);
+    listen();
+}
+
+HttpFixture::~HttpFixture() = default;
+
+void HttpFixture::listen()
+{
+    if (!server_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the test server cannot listen");
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = server_->nextPendingConnection()) {
             auto received = std::make_shared<QByteArray>();
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
@@ -31,8 +57,12 @@ HttpFixture::HttpFixture()
                 if (end < 0)
                     return;
                 const QByteArray head = received->left(end);
+                const qsizetype length = contentLength(head);
+                if (received->size() < end + 4 + length)
+                    return; // the body is still on its way
+                const QByteArray body = received->mid(end + 4, length);
                 received->clear();
-                answer(socket, head);
+                answer(socket, head, body);
             });
         }
     });
@@ -40,7 +70,18 @@ HttpFixture::HttpFixture()
 
 QString HttpFixture::base() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+    return urlOn(QStringLiteral("127.0.0.1"));
+}
+
+QString HttpFixture::urlOn(const QString& host, const QString& target) const
+{
+    return QStringLiteral("%1://%2:%3").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"), host).arg(port()) +
+           target;
+}
+
+quint16 HttpFixture::port() const
+{
+    return server_->serverPort();
 }
 
 void HttpFixture::serve(const QByteArray& path, const Response& response)
@@ -68,14 +109,17 @@ QList<HttpFixture::Request> HttpFixture::requestsFor(const QByteArray& path) con
     return found;
 }
 
-void HttpFixture::answer(QTcpSocket* socket, const QByteArray& head)
+void HttpFixture::answer(QTcpSocket* socket, const QByteArray& head, const QByteArray& body)
 {
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    Request request{first.value(0), first.value(1), {}};
-    for (const QByteArray& line : lines)
+    Request request{first.value(0), first.value(1), {}, {}, body};
+    for (const QByteArray& line : lines) {
         if (line.toLower().startsWith("cookie:"))
             request.cookie = line.mid(7).trimmed();
+        if (line.toLower().startsWith("host:"))
+            request.host = line.mid(5).trimmed();
+    }
     requests << request;
 
     const auto found = answers_.constFind(request.path());

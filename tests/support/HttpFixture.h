@@ -7,18 +7,24 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <functional>
+#include <memory>
+
+class QSslConfiguration;
 
 namespace corvane::test {
 
 // A small web server on 127.0.0.1, on a port of its own, for the browser's
 // tests: it answers each path with what the test gave it and logs every
-// request as it came.
+// request as it came. Given a TLS configuration (a certificate and its key)
+// it speaks https.
 class HttpFixture : public QObject {
 public:
     struct Request {
         QByteArray method;
         QByteArray target; // path and query, as sent
         QByteArray cookie; // the Cookie header
+        QByteArray host;   // the Host header
+        QByteArray body;   // as many bytes as Content-Length says
         QByteArray path() const { return target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')); }
     };
     struct Response {
@@ -34,10 +40,16 @@ public:
     };
 
     HttpFixture();
+    explicit HttpFixture(const QSslConfiguration& tls);
+    ~HttpFixture() override;
 
-    // "http://127.0.0.1:PORT".
+    // "http://127.0.0.1:PORT" ("https://" with TLS).
     QString base() const;
     QString url(const QString& target) const { return base() + target; }
+    // The same server under another host name (which the test maps to
+    // 127.0.0.1): "http://HOST:PORT" and the target.
+    QString urlOn(const QString& host, const QString& target = QString()) const;
+    quint16 port() const;
 
     // The answer to a path (the target without its query); any other path
     // answers 404.
@@ -55,9 +67,11 @@ public:
     static quint16 closedPort();
 
 private:
-    void answer(class QTcpSocket* socket, const QByteArray& head);
+    void listen();
+    void answer(class QTcpSocket* socket, const QByteArray& head, const QByteArray& body);
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     QHash<QByteArray, std::function<Response(const Request&)>> answers_;
 };
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <optional>
 #include <QString>
+#include <QStringList>
 
 namespace corvane::app {
 class frmLogin;
@@ -62,11 +63,18 @@ void runSplash(app::frmActivate& splash);
 // user first sees it.
 app::frmBrowser& showMainWindowAsAnn();
 
-// Puts an in-memory secret store in place for its lifetime.
+// Puts an in-memory secret store in place for its lifetime; it writes down
+// the key of every read.
 class MemorySecrets : public platform::MemorySecretStore {
 public:
     MemorySecrets() { platform::setSecretStore(this); }
     ~MemorySecrets() override { platform::setSecretStore(nullptr); }
+    Status read(const QString& key, QString& secret) override
+    {
+        reads << key;
+        return MemorySecretStore::read(key, secret);
+    }
+    QStringList reads;
 };
 
 } // namespace corvane::test

@@ -6,6 +6,7 @@
 #include "skin/Twips.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +28,8 @@ bool HeldPlayerTimers::eventFilter(QObject* watched, QEvent* event)
     if (!held_ || event->type() != QEvent::Timer || !qobject_cast<QTimer*>(watched))
         return false;
     const QString name = watched->objectName();
-    return name == QLatin1String("tmrFade") || name == QLatin1String("tmrPanning");
+    return name == QLatin1String("tmrFade") || name == QLatin1String("tmrPanning") ||
+           name == QLatin1String("tmrVisual");
 }
 
 PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
@@ -55,6 +57,12 @@ PlayerFixture::PlayerFixture(platform::AudioSinkFactory audioSink)
     links.cmdFavs_Click = [this] { ++sidePanelClicks; };
     links.lstTracks_DblClick = [this] { ++trackListPlays; };
     links.focusAddress = [this] { ++addressFocus; };
+    links.cmbAddressText = [this] { return addressText; };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int) {
+        if (KeyCode == 13)
+            ++addressEnters;
+    };
+    links.CueFile = [this](const QString& path, const QString& caption) { cued << qMakePair(path, caption); };
     links.Allow_MSN_Name = [this] { return allowMsnName; };
     links.window = &window;
     part = std::make_unique<player::PlayerPart>(surface, fraControls, fraSearch, [] {}, app::playerMenus(menuTree),
@@ -97,6 +105,14 @@ void loadDecoders(TestMedia& media)
 
 PlayerFixture::~PlayerFixture()
 {
+    // The offscreen platform's backing stores remember each native child
+    // they drew, and one that goes after another that drew the same child
+    // (picVid, drawn docked and floating) looks it up in an emptied table
+    // and crashes. A new size makes the window's store forget them first.
+    if (part->video.videoMade() && window.isVisible() && QGuiApplication::platformName() == "offscreen") {
+        window.resize(window.size() + QSize(1, 1));
+        QCoreApplication::processEvents();
+    }
     Media::MciCloseAll();
     part.reset();
     platform::setMciEngine(nullptr);

@@ -18,7 +18,8 @@
 
 namespace corvane::test {
 
-// Holds back the real ticks of the player's timers (tmrFade, tmrPanning)
+// Holds back the real ticks of the player's timers (tmrFade, tmrPanning,
+// the video window's tmrVisual)
 // while it lives, unless released: a test that calls their ticks itself
 // never meets a real one, also not in the events PlaySong lets run.
 class HeldPlayerTimers : public QObject {
@@ -86,6 +87,11 @@ protected:
     int sidePanelClicks = 0;
     int trackListPlays = 0;
     int addressFocus = 0;
+    // The address bar as the player sees it, the Enters it was given, and
+    // the files cued (path, caption).
+    QString addressText;
+    int addressEnters = 0;
+    QList<QPair<QString, QString>> cued;
     std::unique_ptr<player::PlayerPart> part;
     player::PlayerPart& player() { return *part; }
 };

@@ -72,6 +72,8 @@ protected:
     FakeDialogs dialogs;
     MemorySecrets secrets;
     HttpFixture server;
+    // Ann's site columns (MySpaceE, HotmailE, ...), as her row is added.
+    QHash<QString, QString> annSites;
 
     void SetUp() override { core::pointSitesAt(server.base(), server.base()); }
     void TearDown() override
@@ -88,7 +90,7 @@ protected:
         static const QString hash = app::PasswordHash::hash(QStringLiteral("pw"));
         if (!userAdded_)
             addLoginRow(folder.file(QStringLiteral("dbLogin.mdb")),
-                        LoginRow(QStringLiteral("Ann"), hash, QStringLiteral("True"), QStringLiteral("True")));
+                        LoginRow(QStringLiteral("Ann"), hash, QStringLiteral("True"), QStringLiteral("True"), annSites));
         userAdded_ = true;
         startAtLogin(); // the automatic log-in
         EXPECT_TRUE(loggedIn());
@@ -119,9 +121,9 @@ protected:
     }
 
     // The tab shows this title.
-    static bool waitForTitle(int index, const QString& title)
+    static bool waitForTitle(int index, const QString& title, int ms = 15000)
     {
-        return waitFor([&] { return web().strip.tabLabel.value(index)->text() == title; });
+        return waitFor([&] { return web().strip.tabLabel.value(index)->text() == title; }, ms);
     }
 
     // The text of the page in a tab, once the engine has given it.

@@ -5,6 +5,7 @@
 #include "LoggedInWindow.h"
 
 #include "data/DataControl.h"
+#include "support/DesktopOpener.h"
 #include "web/UserProfile.h"
 
 #include <QDesktopServices>
@@ -23,15 +24,6 @@ using namespace corvane;
 using test::LoggedInWindow;
 
 namespace {
-
-// Stands in for the desktop's opener of addresses.
-class DesktopOpener : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class Pages : public LoggedInWindow {
 protected:
@@ -237,7 +229,7 @@ TEST_F(Pages, ALocalPageReadsNoOtherLocalFile)
 
 TEST_F(Pages, NoAddressIsHandedToTheDesktop)
 {
-    DesktopOpener desktop;
+    test::DesktopOpener desktop;
     QDesktopServices::setUrlHandler("corvanetest", &desktop, "open");
     QDesktopServices::setUrlHandler("mailto", &desktop, "open");
     server.page("/mailer", "Mailer", "<a id='m' href='mailto:ann@example.com'>mail</a>");
@@ -278,5 +270,3 @@ TEST_F(Pages, DownloadsAreRefused)
 }
 
 } // namespace
-
-#include "PagesTest.moc"

@@ -27,4 +27,11 @@ inline QString stored(const QString& value)
     return value + QLatin1Char(' ');
 }
 
+// A site password an older file kept in its column: as typed, less the one
+// blank the column adds (a password's own blanks are its own).
+inline QString unstored(const QString& value)
+{
+    return value.endsWith(QLatin1Char(' ')) ? value.chopped(1) : value;
+}
+
 } // namespace corvane::app::LoginRows

@@ -39,8 +39,12 @@ public:
     void cmdCancel_Click();
     void cmdFinish_Click();
 
-    // The logged-in user's site credentials, trimmed.
-    QString MySpaceE, MySpaceP, HotmailE, HotmailP, FaceBookE, FaceBookP;
+    // The logged-in user's site e-mails, trimmed.
+    QString MySpaceE, HotmailE, FaceBookE;
+    // The logged-in user's password for a site (the column's name:
+    // "MySpaceP", "HotmailP", "FaceBookP"), read from the secret store now,
+    // as it was stored; empty when none is known.
+    QString sitePassword(const QString& field) const;
     // A log-in other than the first of this run has succeeded; the main
     // window reloads the settings when it is next activated and clears it.
     bool NewLogin = false;
@@ -92,6 +96,7 @@ private:
     QFrame* fraLogin_ = nullptr; // the log-in page; the wizard pages cover it
     QString LoginUser;
     QString LoginPassword;
+    QString LoggedInUser; // the name of the row the last log-in matched
     bool KeepLoginUser = false;
     bool FirstLogin = true;
     int LoginTicks = 0;

@@ -97,9 +97,13 @@ void frmLogin::completeMatch(bool plainTextPassword)
         HotmailE = text(rs, QStringLiteral("HotmailE")).trimmed();
         FaceBookE = text(rs, QStringLiteral("FaceBookE")).trimmed();
     });
-    MySpaceP = siteSecrets().read(userName, QStringLiteral("MySpaceP")).trimmed();
-    HotmailP = siteSecrets().read(userName, QStringLiteral("HotmailP")).trimmed();
-    FaceBookP = siteSecrets().read(userName, QStringLiteral("FaceBookP")).trimmed();
+    // The site passwords stay in the secret store until a page needs one.
+    LoggedInUser = userName;
+}
+
+QString frmLogin::sitePassword(const QString& field) const
+{
+    return LoggedInUser.isEmpty() ? QString() : siteSecrets().read(LoggedInUser, field);
 }
 
 // An older file keeps the site passwords in their columns: they move to the
@@ -112,7 +116,7 @@ bool frmLogin::rememberLegacySitePasswords()
         QHash<QString, QString> passwords;
         bool any = false;
         for (const QString& field : SiteSecrets::fields()) {
-            passwords.insert(field, text(rs, field).trimmed());
+            passwords.insert(field, LoginRows::unstored(text(rs, field)));
             any = any || !passwords.value(field).isEmpty();
         }
         if (!any)

@@ -7,6 +7,8 @@
 #include "core/AppPaths.h"
 #include "core/WindowPlacement.h"
 #include "data/Schema.h"
+#include "library/LibraryMaintenance.h"
+#include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
 #include "platform/Dialogs.h"
 #include "web/WebPart.h"
@@ -145,12 +147,58 @@ void frmInfo::cmdDeleteHistory_Click()
 
 void frmInfo::cmdEmpty_Click()
 {
-    // Emptying the library comes with the library's maintenance.
+    if (Forms::Browser().library().maintenance().busy())
+        return;
+    if (platform::MsgBox(QStringLiteral("Are you sure you want to delete every file from your media library?"),
+                         platform::Msg::YesNo, QStringLiteral("Emptying Library"), this) != platform::Msg::Yes)
+        return;
+    frmBrowser& browser = Forms::Browser();
+    library::LibraryPart& library = browser.library();
+    if (!library.maintenance().EmptyLibrary()) {
+        platform::MsgBox(QStringLiteral("The media library could not be emptied. Nothing was deleted."),
+                         platform::Msg::OKOnly | platform::Msg::Exclamation, QStringLiteral("Emptying Library"), this);
+        return;
+    }
+    const bool addNow =
+        platform::MsgBox(QStringLiteral("Media library is now empty.\r\nWould you like to add new media now?"),
+                         platform::Msg::YesNo, QStringLiteral("Emptying Library"), this) == platform::Msg::Yes;
+    if (addNow) {
+        // The lists stay empty, fixed views and all, until the dialog's
+        // "add folder" or "cancel" reloads them.
+        Forms::AddMedia().show();
+        library.clearLists();
+        close();
+    } else {
+        browser.show();
+        close();
+        library.clearLists();
+        browser.tmrLoad().start(); // the lists come back at its reload step
+    }
 }
 
 void frmInfo::cmdReset_Click()
 {
-    // Resetting the play counts comes with the library's maintenance.
+    if (Forms::Browser().library().maintenance().busy())
+        return;
+    if (platform::MsgBox(QStringLiteral("Are you sure you want to reset all the play counts?"), platform::Msg::YesNo,
+                         QStringLiteral("Reset Play Count"), this) != platform::Msg::Yes)
+        return;
+    // The lists stay as they are: a "[Top 20]" shown keeps its rows until a
+    // view is chosen again.
+    if (!Forms::Browser().library().maintenance().ResetPlayCounts()) {
+        platform::MsgBox(QStringLiteral("The play counts could not be reset. No play count was changed."),
+                         platform::Msg::OKOnly | platform::Msg::Exclamation, QStringLiteral("Reset Play Count"), this);
+        return;
+    }
+    platform::MsgBox(QStringLiteral("All media files play count's have been reset to 0."), platform::Msg::OKOnly,
+                     QStringLiteral("Reset Play Count"), this);
+}
+
+void frmInfo::libraryBusy(bool busy)
+{
+    // No second action on the library while one runs.
+    cmdEmpty->setEnabled(!busy);
+    cmdReset->setEnabled(!busy);
 }
 
 void frmInfo::cmdAddMedia_Click()

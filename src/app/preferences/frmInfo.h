@@ -52,6 +52,9 @@ public:
     void cmdEmpty_Click();
     void cmdReset_Click();
     void cmdAddMedia_Click();
+    // Turns "Empty Library" and "Reset Play Count" off while an action on
+    // the library runs, and on again after it.
+    void libraryBusy(bool busy);
     // The "Back Up" page: "Back up" (the selected playlist) and "Back Up
     // All"; Enter in the folder box or the playlist list is "Back Up All".
     void cmdBackUpAll_Click();

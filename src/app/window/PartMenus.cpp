@@ -40,6 +40,11 @@ player::PlayerMenus playerMenus(const MenuTree& tree)
     m.mnuPanOff = entry(tree, "mnuPanOff");
     m.mnuRepeat = entry(tree, "mnuRepeat");
     m.mnuShuffle = entry(tree, "mnuShuffle");
+    m.mnuStrobe = entry(tree, "mnuStrobe");
+    m.mnuParty = entry(tree, "mnuParty");
+    m.mnuMood = entry(tree, "mnuMood");
+    m.mnuAnim = entry(tree, "mnuAnim");
+    m.mnuNone = entry(tree, "mnuNone");
     m.mnuCrossfade = menu(tree, "mnuCrossfade");
     return m;
 }
@@ -51,6 +56,7 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
     m.mnuNewPlayList = entry(tree, "mnuNewPlayList");
     m.mnuRemoveSong = entry(tree, "mnuRemoveSong");
     m.mnuEditPlaylists = entry(tree, "mnuEditPlaylists");
+    m.mnuCleanUp = entry(tree, "mnuCleanUp");
     return m;
 }
 
@@ -72,6 +78,12 @@ web::WebMenus webMenus(const MenuTree& tree)
     m.mnuLyricSearch = entry(tree, "mnuLyricSearch");
     m.mnuOnlineHelp = entry(tree, "mnuOnlineHelp");
     m.mnuHistory = entry(tree, "mnuHistory");
+    m.mnuFav = entry(tree, "mnuFav");
+    m.mnuAddToFavourites = entry(tree, "mnuAddToFavourites");
+    m.mnuEditFavs = entry(tree, "mnuEditFavs");
+    m.mnuRemoveFav = entry(tree, "mnuRemoveFav");
+    m.mnuRemoveFavGroup = entry(tree, "mnuRemoveFavGroup");
+    m.mnuViewFavs = entry(tree, "mnuViewFavs");
     m.mnuTabTab0 = entry(tree, "mnuTabTab0");
     m.mnuTab = menu(tree, "mnuTab");
     m.mnuMusicPlayer = menu(tree, "mnuMusicPlayer");

@@ -27,9 +27,8 @@ ShellMenus::ShellMenus(frmBrowser& window, const MenuTree& tree)
       mnuAbout(entry(tree, "mnuAbout", window, &frmBrowser::mnuAbout_Click)),
       mnuAddToLibrary(entry(tree, "mnuAddToLibrary", window, &frmBrowser::mnuAddToLibrary_Click))
 {
-    // The speaker test does not exist yet.
-    for (QAction* ready :
-         {mnuLogout, mnuExit, mnuFullScreen, mnuPreferences, mnuCheckUpdates, mnuAbout, mnuAddToLibrary})
+    for (QAction* ready : {mnuLogout, mnuExit, mnuFullScreen, mnuPreferences, mnuSoundTest, mnuCheckUpdates,
+                           mnuAbout, mnuAddToLibrary})
         ready->setEnabled(true);
 }
 

@@ -14,6 +14,7 @@
 #include "core/Addresses.h"
 #include "core/ErrorStyle.h"
 #include "core/WindowPlacement.h"
+#include "library/LibraryMaintenance.h"
 #include "library/LibraryPart.h"
 #include "library/frmAddMedia.h"
 #include "platform/CommandSocket.h"
@@ -72,6 +73,10 @@ frmBrowser::frmBrowser(QWidget* parent)
     menus_ = std::make_unique<ShellMenus>(*this, *menuTree_);
     web_->connectMenus(webMenus(*menuTree_));
     library_->connectMenus(libraryMenus(*menuTree_));
+    connect(&library_->maintenance(), &library::LibraryMaintenance::busyChanged, this, [](bool busy) {
+        if (Forms::isInfoLoaded())
+            Forms::Info().libraryBusy(busy);
+    });
     registerControls();
     wireSkin();
     wireAddressFocus();
@@ -145,7 +150,7 @@ void frmBrowser::mnuAbout_Click()
 
 void frmBrowser::mnuSoundTest_Click()
 {
-    // Shows the speaker test once it exists.
+    player_->mnuSoundTest_Click();
 }
 
 void frmBrowser::mnuAddToLibrary_Click()

@@ -70,7 +70,12 @@ void frmBrowser::Form_Resize()
 {
     if (!regions_)
         return; // still being built
-    applyLayout(computeLayout(layoutState(), currentRects()));
+    const LayoutState state = layoutState();
+    applyLayout(computeLayout(state, currentRects()));
+    // A docked picture follows the video area by itself; only the rectangle
+    // it takes is worked out again. These resizes never undock it.
+    if (state.musicTabVisible && state.videoDocked)
+        player_->video.followVideoArea();
 }
 
 void frmBrowser::applyLayout(const Layout& layout)

@@ -1,13 +1,17 @@
 // What the parts reach of the main window: the browser's, the library's
 // and the player's links, the player's steps that give the keyboard back to
 // the address box, and the history's links.
+#include "app/login/frmLogin.h"
 #include "app/preferences/frmInfo.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
+#include "app/settings/DateStamp.h"
+#include "app/settings/SettingsRows.h"
 #include "app/window/MainLayout.h"
 #include "app/window/MainRegions.h"
 #include "app/window/WindowPlayerAndLibrary.h"
 #include "app/window/frmBrowser.h"
+#include "core/ErrorStyle.h"
 #include "library/LibraryPart.h"
 #include "platform/FileAssociation.h"
 #include "player/PlayerPart.h"
@@ -17,6 +21,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListView>
 #include <utility>
@@ -39,6 +44,28 @@ web::WebWindow frmBrowser::webLinks()
         return tracks && tracks->rowCount() > 0;
     };
     links.mnuAddToLibrary_Click = [this] { mnuAddToLibrary_Click(); };
+    links.favouritesFile = [this] { return datFav.DatabaseName(); };
+    links.videoShown = [this] { return player_->IsVideo || player_->VisualisationShown; };
+    links.showVideoArea = [this](bool shown) {
+        player_->controls.picVideo->setVisible(shown);
+        if (!shown)
+            player_->video.CloseHole();
+    };
+    links.signInAllowed = [this] {
+        return Forms::isLoginLoaded() && Forms::Login().Allow_Multiple_Users && settings_.prefs.Auto_Login;
+    };
+    links.siteEmail = [](web::SignInSite site) {
+        if (!Forms::isLoginLoaded())
+            return QString();
+        const frmLogin& login = Forms::Login();
+        return site == web::SignInSite::Social ? login.MySpaceE : login.HotmailE;
+    };
+    links.sitePassword = [](web::SignInSite site) {
+        if (!Forms::isLoginLoaded())
+            return QString();
+        return Forms::Login().sitePassword(site == web::SignInSite::Social ? QStringLiteral("MySpaceP")
+                                                                           : QStringLiteral("HotmailP"));
+    };
     return links;
 }
 
@@ -51,6 +78,9 @@ library::LibraryWindow frmBrowser::libraryLinks()
             Forms::Activate().setStatus(caption);
     };
     links.PopulateHistory = [this](const QString& kind) { web_->PopulateHistory(kind); };
+    // A favourites file that could not be read (the load said so) keeps no
+    // reload from going on.
+    links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
     links.cmdAssociate = [this] { cmdAssociate(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
     links.clearAddress = [this] { web_->cmbAddress->setEditText(QString()); };
@@ -58,9 +88,19 @@ library::LibraryWindow frmBrowser::libraryLinks()
         if (Forms::isInfoLoaded())
             Forms::Info().fillEditPlayList(names);
     };
+    links.CleanUpAge = [this] { return settings_.prefs.CleanUpAge; };
+    links.cleanedUp = [this] {
+        // Record 5 takes today's date when its row is there; the days stay 0
+        // until the next settings load reckons them again.
+        try {
+            SettingsRows(datHistory.DatabaseName()).write({{5, DateStamp(), SettingsRows::Write::Edit}});
+        } catch (const std::exception& error) {
+            qWarning("Corvane: the clean-up's date was not stored: %s", error.what());
+        }
+        settings_.prefs.CleanUpAge = 0;
+    };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
-    // so KeyDown stays unset. LoadFavs and theresize come with the
-    // favourites panel and the video window.
+    // so KeyDown stays unset. theresize comes with the video window.
     return links;
 }
 
@@ -84,6 +124,8 @@ player::PlayerWindow frmBrowser::playerLinks()
     // Play with nothing loaded plays the track list's selection.
     links.lstTracks_DblClick = [this] { library_->lstTracks_DblClick(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
     links.Allow_MSN_Name = [this] { return settings_.prefs.Allow_MSN_Name; };
     links.window = this;
     return links;

@@ -57,9 +57,9 @@ TEST_F(LoginSecretsTest, NoPasswordIsWrittenToTheLoginFile)
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "the store took the passwords";
 
     // The site passwords came back from the store.
-    EXPECT_EQ(login.MySpaceP, sites["txtMySpaceP"]);
-    EXPECT_EQ(login.HotmailP, sites["txtHotmailP"]);
-    EXPECT_EQ(login.FaceBookP, sites["txtFacebookP"]);
+    EXPECT_EQ(login.sitePassword("MySpaceP"), sites["txtMySpaceP"]);
+    EXPECT_EQ(login.sitePassword("HotmailP"), sites["txtHotmailP"]);
+    EXPECT_EQ(login.sitePassword("FaceBookP"), sites["txtFacebookP"]);
 
     const QByteArray bytes = test::fileBytes(loginFile());
     ASSERT_TRUE(bytes.contains(name.toUtf8())) << "the row is in the files read";
@@ -81,7 +81,7 @@ TEST_F(LoginSecretsTest, AnOlderPlainTextRowLogsInOnceAndIsThenAHash)
     test::logIn(test::startAtLogin(), name, password);
     ASSERT_TRUE(test::loggedIn());
     EXPECT_EQ(Forms::Login().MySpaceE, "old@social.example");
-    EXPECT_EQ(Forms::Login().MySpaceP, sitePassword);
+    EXPECT_EQ(Forms::Login().sitePassword("MySpaceP"), sitePassword);
 
     const auto row = test::loginRows(loginFile()).value(0);
     EXPECT_TRUE(app::PasswordHash::isHash(row["Password"]));
@@ -97,7 +97,7 @@ TEST_F(LoginSecretsTest, AnOlderPlainTextRowLogsInOnceAndIsThenAHash)
     EXPECT_FALSE(test::loggedIn());
     test::logIn(again, name, password);
     EXPECT_TRUE(test::loggedIn());
-    EXPECT_EQ(again.MySpaceP, sitePassword);
+    EXPECT_EQ(again.sitePassword("MySpaceP"), sitePassword);
 }
 
 } // namespace

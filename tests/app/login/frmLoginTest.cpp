@@ -250,15 +250,18 @@ TEST_F(LoginTest, FinishAddsTheUserAndPreselectsItWithoutLoggingIn)
     EXPECT_EQ(secrets.entries.value("Zoe/HotmailP"), " hp ");
     EXPECT_EQ(secrets.entries.value("Zoe/FaceBookP"), "");
 
-    // The credentials reach the public variables trimmed.
+    // The e-mails reach the public variables trimmed; the log-in reads no
+    // password, and one read later is as it was typed.
+    secrets.reads.clear();
     login.cmdLogin_Click();
     ASSERT_TRUE(test::loggedIn());
+    EXPECT_TRUE(secrets.reads.isEmpty()) << secrets.reads.join(", ").toStdString();
     EXPECT_EQ(login.MySpaceE, "zoe@social.example");
-    EXPECT_EQ(login.MySpaceP, "sp");
     EXPECT_EQ(login.HotmailE, "zoe@mail.example");
-    EXPECT_EQ(login.HotmailP, "hp");
     EXPECT_EQ(login.FaceBookE, "");
-    EXPECT_EQ(login.FaceBookP, "");
+    EXPECT_EQ(login.sitePassword("MySpaceP"), "sp");
+    EXPECT_EQ(login.sitePassword("HotmailP"), " hp ");
+    EXPECT_EQ(login.sitePassword("FaceBookP"), "");
 }
 
 // "Finish" with a user file that cannot take the row says so and keeps the
@@ -404,7 +407,7 @@ TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
 
     test::logIn(login, "Ann", "pa");
     ASSERT_TRUE(test::loggedIn());
-    EXPECT_EQ(login.HotmailP, "ann-mail-secret");
+    EXPECT_EQ(login.sitePassword("HotmailP"), "ann-mail-secret");
     const QByteArray bytes = test::fileBytes(loginFile());
     EXPECT_FALSE(bytes.contains("ann-mail-secret"));
     EXPECT_FALSE(bytes.contains("bob-mail-secret"));
@@ -413,7 +416,7 @@ TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
     Forms::unloadAll();
     test::logIn(test::startAtLogin(), "Ann", "pa");
     ASSERT_TRUE(test::loggedIn());
-    EXPECT_EQ(Forms::Login().HotmailP, "");
+    EXPECT_EQ(Forms::Login().sitePassword("HotmailP"), "");
 }
 
 TEST_F(LoginTest, ClosingTheFormBeforeAnyLogInEndsTheProgram)

@@ -146,14 +146,18 @@ TEST_F(MainWindowFace, TheWindowNeverGetsSmallerThanItsMinimum)
     EXPECT_EQ(state.Width, app::kMinimumWidthTwips);
     EXPECT_EQ(state.Height, app::kMinimumHeightTwips);
 
+    // The load closed the side panel: the pages take the width it leaves.
     main.resize(1280, 1000);
     QApplication::processEvents();
+    EXPECT_EQ(skin::twipRect(main.control("Browser")).width, (main.centralWidget()->width() + 4) * 15 - 595);
+    main.web().cmdFavs_Click();
     EXPECT_EQ(skin::twipRect(main.control("Browser")).width, (main.centralWidget()->width() + 4) * 15 - 3275);
 }
 
 TEST_F(MainWindowFace, HoverImagesComeAndGoAsTheMouseMoves)
 {
     app::frmBrowser& main = showMainWindow();
+    main.web().cmdFavs_Click(); // the side panel with its buttons opens
     EXPECT_TRUE(shownHovers(main).isEmpty()) << shownHovers(main).join(' ').toStdString();
 
     // Show-only buttons keep each other's hover image; a reset-first button
@@ -296,16 +300,20 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
         if (action->isEnabled())
             enabled << action->objectName();
     enabled.sort();
-    QStringList built = {"mnuAbout", "mnuAddToLibrary", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+    QStringList built = {"mnuAbout", "mnuAddToLibrary", "mnuCleanUp", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
                          "mnuQuickFade", "mnuMediumFade", "mnuLongFade", "mnuFadeOff", "mnuPanInstant",
-                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff",
+                         "mnuPanQuick", "mnuPanMedium", "mnuPanLong", "mnuPanOff", "mnuSoundTest",
+                         "mnuStrobe", "mnuParty", "mnuMood", "mnuAnim", "mnuNone",
                          // the browser's
                          "mnuCheckUpdates", "mnuCloseAllTabs", "mnuCloseCurrentTab", "mnuGoBack", "mnuGoForward",
                          "mnuLyricSearch", "mnuMusicTabTab", "mnuNewTabTab", "mnuOnlineHelp", "mnuRefreshAll",
-                         "mnuSetAutoRefresh", "mnuViewMusicTab", "mnuWebSearch", "mnuWebTab", "mnuWebsite"};
+                         "mnuSetAutoRefresh", "mnuViewMusicTab", "mnuWebSearch", "mnuWebTab", "mnuWebsite",
+                         // the favourites'
+                         "mnuFav", "mnuAddToFavourites", "mnuEditFavs", "mnuRemoveFav", "mnuRemoveFavGroup",
+                         "mnuViewFavs"};
     built.sort();
     EXPECT_EQ(enabled, built);
 }
