@@ -2,7 +2,12 @@
 // artists (names equal but for case among them), play counts with many
 // ties, 60 playlists of 200 tracks. Each figure includes the events that
 // follow it (the views laying out and painting their rows).
-//   BM_LibraryLoad_100k     the first load from the file: every list filled
+//   BM_LibraryFirstLoad_100k the first load in a fresh process, as at the
+//                           program's start: the file opened and read,
+//                           every list filled (each round a process of its
+//                           own, timed inside it)
+//   BM_LibraryLoad_100k     the load from the file again in one process:
+//                           every list filled
 //   BM_Command1_100k        the reload of every list after a play was counted
 //   BM_LibraryClick_100k    a click on "[Top 20]", a playlist or an artist
 //   BM_DoubleClickToPlaying a double-click on a song of the library to the
@@ -30,7 +35,10 @@
 #include <QFile>
 #include <QListView>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
 #include <future>
 #include <vector>
 #include <benchmark/benchmark.h>
@@ -44,13 +52,22 @@ constexpr int kSongs = bench::kGeneratedSongs;
 constexpr int kPlayLists = 60;
 constexpr int kPlayListLength = 200;
 
-// The music page on the screen (offscreen), without the rest of the window.
+// The generated library the music page shows; made once per process.
+const bench::GeneratedLibrary& library100k()
+{
+    static const bench::GeneratedLibrary library(kPlayLists, kPlayLists * kPlayListLength);
+    return library;
+}
+
+// The music page on the screen (offscreen), without the rest of the window,
+// on the program folder CORVANE_HOME names.
 class MusicPage : public test::MusicPageParts {
 public:
-    MusicPage()
+    MusicPage() : MusicPage(&library100k()) {}
+    explicit MusicPage(const bench::GeneratedLibrary* generated)
     {
-        static const bench::GeneratedLibrary library100k(kPlayLists, kPlayLists * kPlayListLength);
-        library100k.makeHome();
+        if (generated)
+            generated->makeHome();
         surface.resize(1024, 740);
         fraMusicTab->setGeometry(200, 96, 800, 560);
         library.lists.lstPlayLists->setGeometry(8, 8, 250, 200);
@@ -72,6 +89,44 @@ public:
         QCoreApplication::processEvents();
     }
 };
+
+// The first load of a process of its own, run by BM_LibraryFirstLoad_100k:
+// the page shown empty as the window is before its load, then the load
+// timed. Prints the milliseconds, or nothing when the lists are not full.
+constexpr char kFirstLoadChild[] = "--first-load-child";
+
+int firstLoadChild()
+{
+    MusicPage page(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    page.library.Command1();
+    QCoreApplication::processEvents();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (library::listItems(page.library.lists.lstTracks).size() != kSongs)
+        return 1;
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
+void BM_LibraryFirstLoad_100k(benchmark::State& state)
+{
+    library100k().makeHome(); // the child inherits it
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFirstLoadChild)});
+        bool ok = false;
+        double ms = 0;
+        if (child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+            ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok) {
+            state.SkipWithError("the load in a fresh process failed");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(BM_LibraryFirstLoad_100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_LibraryLoad_100k(benchmark::State& state)
 {
@@ -279,6 +334,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kFirstLoadChild) == 0)
+        return firstLoadChild();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

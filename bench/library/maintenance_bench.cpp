@@ -15,6 +15,7 @@
 #include "library/GeneratedLibrary.h"
 #include "library/LibraryCleanUp.h"
 #include "library/LibraryStore.h"
+#include "library/ViewIndexes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,9 +61,10 @@ public:
     // What the lists take from the store at a reload.
     static void makeLists(library::LibraryStore& store)
     {
-        benchmark::DoNotOptimize(store.allTrackRefs().size());
-        benchmark::DoNotOptimize(store.allArtists().size());
-        benchmark::DoNotOptimize(store.playListNames().size());
+        library::ViewIndexes views(store);
+        benchmark::DoNotOptimize(views.allTrackRefs().size());
+        benchmark::DoNotOptimize(views.artists().size());
+        benchmark::DoNotOptimize(views.playListNames().size());
     }
 
     std::unique_ptr<library::LibraryStore> store;

@@ -20,6 +20,9 @@ void LibraryPart::connectMenus(const LibraryMenus& entries)
         QObject::connect(maintenance_.get(), &LibraryMaintenance::busyChanged, cleanUp,
                          [cleanUp](bool busy) { cleanUp->setEnabled(!busy); });
     }
+    core::connectMenuEntry(menus.mnuCueSong, [this] { cueing.imgCueSongOver_Click(); });
+    core::connectMenuEntry(menus.mnuRemoveCueList, [this] { cueing.imgUnCueOver_Click(); });
+    search.connectMenus(menus);
 }
 
 } // namespace corvane::library

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 
 namespace corvane::library {
 
@@ -15,6 +16,15 @@ struct LibraryMenus {
     QAction* mnuEditPlaylists = nullptr;
     // Music Player > "Clean-up Duplicates".
     QAction* mnuCleanUp = nullptr;
+    // Music Player > "Cue Song" and File > Remove > "Song From Cue List".
+    QAction* mnuCueSong = nullptr;
+    QAction* mnuRemoveCueList = nullptr;
+    // The search box's pop-up menu "Song Search" and its modes.
+    QMenu* mnuSongSearch = nullptr;
+    QAction* mnuSearchArtist = nullptr;
+    QAction* mnuSearchTitle = nullptr;
+    QAction* mnuSearchFilename = nullptr;
+    QAction* mnuSearchBroad = nullptr;
 };
 
 } // namespace corvane::library

@@ -93,12 +93,20 @@ LibraryStore& LibraryPart::store()
         auto opened = std::make_shared<LibraryStore>(core::inApplicationFolder(data::kMediaFile));
         opened->refresh();
         store_ = std::move(opened);
+        views_ = std::make_unique<ViewIndexes>(*store_);
     }
     return *store_;
 }
 
+ViewIndexes& LibraryPart::views()
+{
+    store();
+    return *views_;
+}
+
 void LibraryPart::closeStore()
 {
+    views_.reset();
     store_.reset();
 }
 
@@ -136,7 +144,11 @@ QStringList LibraryPart::CuedPaths() const
     return cue.lstCuedSongsPath.items;
 }
 
-void LibraryPart::txtSearch_Change() {}
+void LibraryPart::txtSearch_Change()
+{
+    search.txtSearch_Change();
+}
+
 void LibraryPart::fillEditPlayList(const QStringList& names)
 {
     core::call(window.fillEditPlayList, names);

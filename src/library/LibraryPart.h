@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/HiddenList.h"
+#include "library/CueListHandlers.h"
 #include "library/LibraryMenus.h"
+#include "library/LibrarySearch.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/PlayListHandlers.h"
 #include "library/PlaylistPanel.h"
+#include "library/ViewIndexes.h"
 #include "player/CueList.h"
 
 #include <QStringList>
@@ -49,6 +52,10 @@ public:
     PlayListHandlers playListing{*this};
     // The menu entries, once the window has handed them over (connectMenus).
     LibraryMenus menus;
+    // The cue list's buttons, keys and drops, and the drops on the lists.
+    CueListHandlers cueing{*this};
+    // The search box, its mode menu and its delay.
+    LibrarySearch search{*this};
 
     // The track list shows another view than the one the play queue was
     // taken from (the window's public flag).
@@ -62,13 +69,25 @@ public:
     // NoDuplicateArtists takes its artists from.
     QStringList lstMusicTest;
 
+    // The player the library plays through.
+    player::PlayerPart& player() { return player_; }
+
     // The library's tables, opened from the program folder's media file on
     // first use. Raises data::DataError when the file cannot be opened.
     LibraryStore& store();
+    // What the views make of the store's rows (the artists, the songs of an
+    // artist, the playlists), following its changes.
+    ViewIndexes& views();
     // Closes the store: the next use reads the file afresh.
     void closeStore();
     // The clean-up, emptying and resetting of the library.
     LibraryMaintenance& maintenance() { return *maintenance_; }
+
+    // Shows these songs as the track list (one reset), their TrackRefs in
+    // lstMaybe and their artists under "[All Artists]" (one reset); the
+    // view has changed (ListMaybeChanged). For views made of songs, such as
+    // search results.
+    void showSongs(const SongRows& songs);
 
     // Reloads every library list, the favourites and the files handed over
     // on the command line, and registers the file association.
@@ -101,7 +120,7 @@ public:
     // Keeps the library's menu entries, connects and enables them.
     void connectMenus(const LibraryMenus& entries);
 
-    // Later work: the library search runs again.
+    // The search runs again after its delay.
     void txtSearch_Change();
     // The preferences dialog's playlist list: the names in table order.
     void fillEditPlayList(const QStringList& names);
@@ -129,7 +148,9 @@ private:
     void rebuild(bool reload, std::function<void()> work);
     void reloadSteps();
     void showTracks(const QStringList& texts, const QStringList& refs);
+    void showSongTracks(const SongRows& songs);
     void trackListChanged(const QStringList& refs);
+    void showArtists(const QStringList& artists);
     void showView();
     // Selects the entry of that text again unless it is the selected one.
     static void reselect(QListView* list, const QString& entry);
@@ -140,6 +161,7 @@ private:
     player::PlayerPart& player_;
     QWidget* fraControls_;
     std::shared_ptr<LibraryStore> store_;
+    std::unique_ptr<ViewIndexes> views_;
     std::shared_ptr<SongWriter> songs_;
     // The writer may be held longer than this part (by the "Add Media"
     // window): it reaches the part through this, cleared when it goes.

@@ -4,8 +4,6 @@
 #include "data/BackgroundCheckpoint.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "library/ListOrder.h"
-#include "library/TrackText.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -43,19 +41,6 @@ void readRows(sqlite3* handle, const char* sql, Row row)
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
-}
-
-// The rows a lookup lists under this key, in its order.
-template <class Row>
-std::vector<const Row*> rowsOf(const QHash<QString, std::vector<qsizetype>>& lookup, const QString& key,
-                               const std::vector<Row>& rows)
-{
-    std::vector<const Row*> out;
-    const auto it = lookup.constFind(key);
-    if (it != lookup.cend())
-        for (const qsizetype i : *it)
-            out.push_back(&rows[std::size_t(i)]);
-    return out;
 }
 
 void run(QSqlQuery& query, std::initializer_list<QVariant> values)
@@ -104,10 +89,16 @@ void LibraryStore::load()
 
 void LibraryStore::readSongs()
 {
-    qint64 count = 0;
-    readRows(db_->handle(), "SELECT count(*) FROM tblSong", [&](sqlite3_stmt* stmt) { count = sqlite3_column_int64(stmt, 0); });
+    // Room for the rows without counting them (a count reads the whole
+    // table): the span of the keys, unless they are spread far apart. Room
+    // never used costs no memory.
+    constexpr qint64 kMostRoom = 1 << 21;
+    qint64 span = 0;
+    readRows(db_->handle(), "SELECT max(SongID) - min(SongID) + 1 FROM tblSong",
+             [&](sqlite3_stmt* stmt) { span = sqlite3_column_int64(stmt, 0); });
     auto songs = std::make_shared<std::vector<Song>>();
-    songs->reserve(std::size_t(std::max<qint64>(count, 0)));
+    if (span > 0 && span <= kMostRoom)
+        songs->reserve(std::size_t(span));
     // A read that fails half-way leaves the rows and artists as they were.
     QStringList keptArtists = std::exchange(artists_, {});
     QHash<QByteArray, int> keptArtistOf = std::exchange(artistOf_, {});
@@ -129,7 +120,7 @@ void LibraryStore::readSongs()
              });
     restore.dismiss();
     songs_ = std::move(songs);
-    reindexSongs();
+    songsRebuilt();
 }
 
 void LibraryStore::readPlayLists()
@@ -164,124 +155,61 @@ std::vector<Song>& LibraryStore::changeSongs()
     return *songs_;
 }
 
-void LibraryStore::indexSong(qsizetype i)
+void LibraryStore::indexPath(qsizetype i) const
 {
-    const Song& song = (*songs_)[std::size_t(i)];
-    byId_.insert(song.SongID, i);
-    if (!byPath_.contains(song.FilePath)) // rows come by SongID: the first one stays
-        byPath_.insert(song.FilePath, i);
+    const QString& path = (*songs_)[std::size_t(i)].FilePath;
+    if (!byPath_.contains(path)) // rows come by SongID: the first one stays
+        byPath_.insert(path, i);
 }
 
-void LibraryStore::reindexSongs()
+void LibraryStore::indexPaths() const
 {
-    byId_.clear();
+    if (pathsIndexed_)
+        return;
     byPath_.clear();
-    byId_.reserve(qsizetype(songs_->size()));
     byPath_.reserve(qsizetype(songs_->size()));
     for (qsizetype i = 0; i < qsizetype(songs_->size()); ++i)
-        indexSong(i);
-    songViewsReady_ = false;
+        indexPath(i);
+    pathsIndexed_ = true;
+}
+
+void LibraryStore::songsRebuilt()
+{
+    songsRebuiltAt_ = ++songsVersion_;
+    byPath_.clear();
+    pathsIndexed_ = false;
 }
 
 void LibraryStore::playListsChanged()
 {
-    playListViewsReady_ = false;
+    ++playListsVersion_;
+}
+
+std::optional<std::size_t> LibraryStore::appendedSince(quint64 version) const
+{
+    if (version < songsRebuiltAt_ || version > songsVersion_)
+        return std::nullopt;
+    return songs_->size() - std::size_t(songsVersion_ - version); // each add is one song and one version
+}
+
+qsizetype LibraryStore::indexOf(qint64 SongID) const
+{
+    const auto it = std::lower_bound(songs_->begin(), songs_->end(), SongID,
+                                     [](const Song& song, qint64 id) { return song.SongID < id; });
+    return it != songs_->end() && it->SongID == SongID ? qsizetype(it - songs_->begin()) : -1;
 }
 
 const Song* LibraryStore::song(qint64 SongID) const
 {
-    const auto it = byId_.constFind(SongID);
-    return it == byId_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
+    const qsizetype i = indexOf(SongID);
+    return i < 0 ? nullptr : &(*songs_)[std::size_t(i)];
 }
 
 const Song* LibraryStore::songByPath(const QString& FilePath) const
 {
+    indexPaths();
     const auto it = byPath_.constFind(FilePath);
     return it == byPath_.cend() ? nullptr : &(*songs_)[std::size_t(*it)];
-}
-
-void LibraryStore::makeSongViews()
-{
-    if (songViewsReady_)
-        return;
-    const std::vector<Song>& songs = *songs_;
-    songRefs_.clear();
-    songRefs_.reserve(qsizetype(songs.size()));
-    std::vector<std::vector<qsizetype>> ofArtist(std::size_t(artists_.size()));
-    for (std::size_t i = 0; i < songs.size(); ++i) {
-        songRefs_.append(QString::number(songs[i].SongID));
-        ofArtist[std::size_t(songs[i].artistIndex)].push_back(qsizetype(i));
-    }
-    // Artist texts that differ only in blanks round them share one filter.
-    byArtist_.clear();
-    QStringList used;
-    for (std::size_t a = 0; a < ofArtist.size(); ++a) {
-        if (ofArtist[a].empty())
-            continue;
-        used.append(artists_.at(qsizetype(a)));
-        std::vector<qsizetype>& ofKey = byArtist_[trimBlanks(artists_.at(qsizetype(a)))];
-        const bool merge = !ofKey.empty();
-        ofKey.insert(ofKey.end(), ofArtist[a].begin(), ofArtist[a].end());
-        if (merge)
-            std::sort(ofKey.begin(), ofKey.end());
-    }
-    sortedArtists_ = sortedDistinct(used);
-    songViewsReady_ = true;
-}
-
-const QStringList& LibraryStore::allTrackRefs()
-{
-    makeSongViews();
-    return songRefs_;
-}
-
-const QStringList& LibraryStore::allArtists()
-{
-    makeSongViews();
-    return sortedArtists_;
-}
-
-std::vector<const Song*> LibraryStore::songsOfArtist(const QString& trimmedArtist)
-{
-    makeSongViews();
-    return rowsOf(byArtist_, trimmedArtist, *songs_);
-}
-
-void LibraryStore::makePlayListViews()
-{
-    if (playListViewsReady_)
-        return;
-    constexpr qsizetype kMostNames = 99;
-    playListNames_.clear();
-    byPlayList_.clear();
-    QSet<QString> taken;
-    bool full = false;
-    for (qsizetype i = 0; i < qsizetype(playLists_.size()); ++i) {
-        const PlayListRow& row = playLists_[i];
-        if (row.SongID != 0)
-            byPlayList_[trimBlanks(row.Name)].push_back(i);
-        if (full || trimBlanks(row.Name).isEmpty() || taken.contains(row.Name))
-            continue;
-        if (playListNames_.size() == kMostNames) {
-            full = true; // a 100th distinct name ends the list
-            continue;
-        }
-        taken.insert(row.Name);
-        playListNames_.append(row.Name);
-    }
-    playListViewsReady_ = true;
-}
-
-const QStringList& LibraryStore::playListNames()
-{
-    makePlayListViews();
-    return playListNames_;
-}
-
-std::vector<const PlayListRow*> LibraryStore::playListEntries(const QString& trimmedName)
-{
-    makePlayListViews();
-    return rowsOf(byPlayList_, trimmedName, playLists_);
 }
 
 template <class Write>
@@ -316,14 +244,16 @@ void LibraryStore::commitBatch()
     seen_ = db_->changeCounters();
 }
 
-qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title, qint64 whenEmpty)
+qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, const QString& title)
 {
     refresh();
-    const qint64 SongID = (songs_->empty() ? whenEmpty : songs_->back().SongID) + 1;
+    const qint64 SongID =
+        songKeys_.next(songs_->empty() ? std::nullopt : std::optional<qint64>(songs_->back().SongID));
     write([&] {
         run(db_->prepared(QStringLiteral("INSERT INTO tblSong (SongID, FilePath, artist, title) VALUES (?, ?, ?, ?)")),
-            {SongID, FilePath, artist, title});
+            {SongID, FilePath, artist.isEmpty() ? QVariant() : QVariant(artist), title});
     });
+    songKeys_.gave(SongID);
     Song song;
     song.SongID = SongID;
     song.FilePath = FilePath;
@@ -332,8 +262,9 @@ qint64 LibraryStore::AddSong(const QString& FilePath, const QString& artist, con
     song.artist = artists_.at(song.artistIndex);
     song.title = title;
     changeSongs().push_back(std::move(song));
-    indexSong(qsizetype(songs_->size()) - 1);
-    songViewsReady_ = false;
+    if (pathsIndexed_)
+        indexPath(qsizetype(songs_->size()) - 1);
+    ++songsVersion_; // an add: what was made from the songs before stays true
     return SongID;
 }
 
@@ -341,17 +272,18 @@ void LibraryStore::DeleteSong(qint64 SongID)
 {
     refresh();
     write([&] { run(db_->prepared(QStringLiteral("DELETE FROM tblSong WHERE SongID = ?")), {SongID}); });
-    const auto it = byId_.constFind(SongID);
-    if (it == byId_.cend())
+    const qsizetype i = indexOf(SongID);
+    if (i < 0)
         return;
     std::vector<Song>& songs = changeSongs();
-    songs.erase(songs.begin() + *it);
-    reindexSongs();
+    songs.erase(songs.begin() + i);
+    songsRebuilt();
 }
 
 void LibraryStore::AddPlayCount(const QString& FilePath)
 {
     refresh();
+    indexPaths();
     const auto it = byPath_.constFind(FilePath);
     if (it == byPath_.cend())
         return;
@@ -369,17 +301,18 @@ void LibraryStore::SetPlayCount(qint64 SongID, qint64 PlayCount)
     write([&] {
         run(db_->prepared(QStringLiteral("UPDATE tblSong SET PlayCount = ? WHERE SongID = ?")), {PlayCount, SongID});
     });
-    const auto it = byId_.constFind(SongID);
-    if (it != byId_.cend())
-        (*songs_)[std::size_t(*it)].PlayCount = PlayCount;
+    const qsizetype i = indexOf(SongID);
+    if (i >= 0)
+        (*songs_)[std::size_t(i)].PlayCount = PlayCount;
 }
 
 qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
 {
     refresh();
     PlayListRow stored = row;
+    stored.PlayListID = playListKeys_.next(playLists_.empty() ? std::nullopt
+                                                              : std::optional<qint64>(playLists_.back().PlayListID));
     write([&] {
-        stored.PlayListID = playLists_.empty() ? 1 : playLists_.back().PlayListID + 1;
         if (header) // the header row writes only its key and name
             run(db_->prepared(QStringLiteral("INSERT INTO tblPlayList (PlayListID, Name) VALUES (?, ?)")),
                 {stored.PlayListID, stored.Name});
@@ -388,6 +321,7 @@ qint64 LibraryStore::insertPlayListRow(const PlayListRow& row, bool header)
                     "INSERT INTO tblPlayList (PlayListID, Name, SongID, artist, title) VALUES (?, ?, ?, ?, ?)")),
                 {stored.PlayListID, stored.Name, stored.SongID, stored.artist, stored.title});
     });
+    playListKeys_.gave(stored.PlayListID);
     playLists_.push_back(stored);
     playListsChanged();
     return stored.PlayListID;
@@ -563,14 +497,13 @@ void LibraryStore::removeSongs(const QSet<qint64>& SongIDs)
     } else {
         std::erase_if(*songs_, gone);
     }
-    // The lookups move with their rows; nothing is hashed again but the
+    // The lookup by path moves with its rows; nothing is hashed again but the
     // entries that go and the paths whose row went, which another row of the
     // same path may take. (Moving first and erasing after: an erase may move
     // entries of a hash under an iteration.)
-    for (auto it = byId_.begin(); it != byId_.end(); ++it)
-        *it = placeOf[std::size_t(*it)];
-    for (const qint64 SongID : SongIDs)
-        byId_.remove(SongID);
+    songsRebuiltAt_ = ++songsVersion_;
+    if (!pathsIndexed_)
+        return;
     QSet<QString> lostPaths;
     for (auto it = byPath_.begin(); it != byPath_.end(); ++it) {
         *it = placeOf[std::size_t(*it)];
@@ -585,7 +518,6 @@ void LibraryStore::removeSongs(const QSet<qint64>& SongIDs)
             if (lostPaths.contains(path) && !byPath_.contains(path))
                 byPath_.insert(path, i);
         }
-    songViewsReady_ = false;
 }
 
 void LibraryStore::ResetPlayCounts()
@@ -605,7 +537,7 @@ void LibraryStore::EmptyLibrary()
         db_->exec(QStringLiteral("DELETE FROM tblPlayList"));
     });
     songs_ = std::make_shared<std::vector<Song>>(); // a list showing the old table keeps it
-    reindexSongs();
+    songsRebuilt();
     playLists_.clear();
     playListsChanged();
 }

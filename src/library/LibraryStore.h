@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "library/KeyAllocator.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -42,7 +44,8 @@ struct PlayListRow {
 // statement each, in a transaction, and the rows in memory follow after the
 // commit. When anything else has written the file since (another program,
 // or another statement on the shared connection), the next refresh() reads
-// both tables again.
+// both tables again. What the lists make of the rows (the artists, the
+// songs of an artist, the playlist names) is ViewIndexes'.
 class LibraryStore {
 public:
     // Opens the media file through the program's shared connection and adds
@@ -56,33 +59,38 @@ public:
     // anything else since; true when it read them.
     bool refresh();
 
+    // Every song, in SongID order; a song's index is its place here.
     const std::vector<Song>& songs() const { return *songs_; }
     // The songs as they are now, for a list that shows them: later writes
     // leave this copy as it is (but for play counts).
     std::shared_ptr<const std::vector<Song>> songTable() const { return songs_; }
     const std::vector<PlayListRow>& playListRows() const { return playLists_; }
     const Song* song(qint64 SongID) const;
+    // The index of the song with this SongID in songs(); -1 when none has it.
+    qsizetype indexOf(qint64 SongID) const;
     // The song with the lowest SongID whose FilePath is exactly this path:
     // the first match of a walk in table order.
     const Song* songByPath(const QString& FilePath) const;
 
-    // What the whole-library views show, kept until the songs change: each
-    // song's TrackRef (its SongID as text) in table order, and the distinct
-    // artists in list order.
-    const QStringList& allTrackRefs();
-    const QStringList& allArtists();
-    // The songs whose trimmed artist is exactly this text, in table order.
-    std::vector<const Song*> songsOfArtist(const QString& trimmedArtist);
-    // The distinct playlist names (exact, not blank) in table order, ended
-    // at the 100th distinct name: at most 99.
-    const QStringList& playListNames();
-    // The entry rows (SongID not 0) of the playlists whose trimmed name is
-    // this text, in table order.
-    std::vector<const PlayListRow*> playListEntries(const QString& trimmedName);
+    // What changed. The songs' version changes whenever a song is added or
+    // removed or the table is read again; a counted play changes no
+    // version (no list shows the counts). A reader that keeps something
+    // made from the songs (a list, an index) notes the version it made it
+    // from and asks appendedSince() what to do.
+    quint64 songsVersion() const { return songsVersion_; }
+    // The index of the first song added since `version` when songs were only
+    // added since (songs().size() when nothing changed); nothing when a song
+    // was removed or the table read again since: then everything made from
+    // the songs is made again.
+    std::optional<std::size_t> appendedSince(quint64 version) const;
+    // Changes whenever a playlist row is added, removed or changed.
+    quint64 playListsVersion() const { return playListsVersion_; }
 
     // Writes. Each raises data::DataError when it fails; nothing changes then.
-    // The new SongID: the last song's + 1, or in an empty table whenEmpty + 1.
-    qint64 AddSong(const QString& FilePath, const QString& artist, const QString& title, qint64 whenEmpty = 0);
+    // The new SongID: the last song's + 1, or in an empty table 1 + the last
+    // SongID this store read or gave at an add (1 when it has none). An empty
+    // artist is stored as NULL. The largest SongID has no next: refused.
+    qint64 AddSong(const QString& FilePath, const QString& artist, const QString& title);
     void DeleteSong(qint64 SongID);
     // The first song with this path plays once more (PlayCount + 1).
     void AddPlayCount(const QString& FilePath);
@@ -156,8 +164,10 @@ private:
     void readPlayLists();
     // The artist's index; a text not met before gets the next one.
     int internArtist(const char* utf8, int size);
-    void indexSong(qsizetype i);
-    void reindexSongs();
+    void indexPath(qsizetype i) const;
+    void indexPaths() const;
+    void songsRebuilt();
+    void playListsChanged();
     void removeSongs(const QSet<qint64>& SongIDs);
     // Runs one write in a transaction and takes the counters after it as
     // this store's own. Each write first refreshes: keys and rows depend on
@@ -176,23 +186,18 @@ private:
     // copied before a row is added or removed while it is.
     std::shared_ptr<std::vector<Song>> songs_ = std::make_shared<std::vector<Song>>();
     std::vector<Song>& changeSongs();
-    QHash<qint64, qsizetype> byId_;
-    QHash<QString, qsizetype> byPath_;
-    QStringList artists_;            // distinct artist texts, as first met
+    // The lookup by path, made when it is first asked for.
+    mutable QHash<QString, qsizetype> byPath_;
+    mutable bool pathsIndexed_ = false;
+    QStringList artists_;             // distinct artist texts, as first met
     QHash<QByteArray, int> artistOf_; // artist text (UTF-8) -> index
     std::vector<PlayListRow> playLists_; // PlayListID order
 
-    // Derived lists, made again after the rows they come from change.
-    bool songViewsReady_ = false;
-    QStringList songRefs_;
-    QStringList sortedArtists_;
-    QHash<QString, std::vector<qsizetype>> byArtist_; // trimmed artist -> songs
-    bool playListViewsReady_ = false;
-    QStringList playListNames_;
-    QHash<QString, std::vector<qsizetype>> byPlayList_;
-    void makeSongViews();
-    void makePlayListViews();
-    void playListsChanged();
+    quint64 songsVersion_ = 0;
+    quint64 songsRebuiltAt_ = 0; // the version of the last change that was no add
+    quint64 playListsVersion_ = 0;
+    KeyAllocator songKeys_{true};
+    KeyAllocator playListKeys_;
 };
 
 } // namespace corvane::library

@@ -26,13 +26,12 @@ void LibraryPart::DisplayPlayLists()
     QStringList names;
     std::exception_ptr failed;
     try {
-        names = store().playListNames();
+        names = views().playListNames();
     } catch (const std::exception&) {
         failed = std::current_exception(); // the lists keep only what was filled
     }
     setListItems(lists.lstPlayLists, sortedDistinct(names, {kAllMedia, kLast20, kTop20}));
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), listLess);
+    const QStringList sorted = sortedDistinct(names);
     playlists.lstAddToPlaylist->clear();
     playlists.lstAddToPlaylist->addItems(sorted);
     fillEditPlayList(names);
@@ -43,7 +42,7 @@ void LibraryPart::DisplayPlayLists()
 void LibraryPart::DisplayArtists(const QString&)
 {
     lstMusicTest.clear();
-    QStringList artists = store().allArtists();
+    QStringList artists = views().artists();
     artists.insert(std::lower_bound(artists.cbegin(), artists.cend(), kAllArtists, listLess), kAllArtists);
     setListItems(lists.lstArtists, artists);
 }
@@ -52,19 +51,10 @@ void LibraryPart::DisplayTracks(const QString&, const QString& theartist)
 {
     lstMusicTest.clear();
     const QString artist = trimBlanks(theartist);
-    LibraryStore& songs = store();
-    if (artist.isEmpty() || artist == QLatin1String("[All Artists]")) {
-        setTrackItems(lists.lstTracks, songs.songTable());
-        trackListChanged(songs.allTrackRefs());
-        return;
-    }
-    QStringList texts;
-    QStringList refs;
-    for (const Song* song : songs.songsOfArtist(artist)) {
-        texts.append(TrackText(song->artist, song->title));
-        refs.append(QString::number(song->SongID));
-    }
-    showTracks(texts, refs);
+    if (artist.isEmpty() || artist == QLatin1String("[All Artists]"))
+        showSongTracks(views().allSongs());
+    else
+        showSongTracks(views().songsOfArtist(artist));
 }
 
 // Every rebuild of the track list is a view the play queue was not taken
@@ -82,6 +72,12 @@ void LibraryPart::showTracks(const QStringList& texts, const QStringList& refs)
     trackListChanged(refs);
 }
 
+void LibraryPart::showSongTracks(const SongRows& songs)
+{
+    setTrackItems(lists.lstTracks, songs);
+    trackListChanged(views().trackRefs(songs));
+}
+
 void LibraryPart::trackListChanged(const QStringList& refs)
 {
     lstMaybe.Clear();
@@ -89,9 +85,23 @@ void LibraryPart::trackListChanged(const QStringList& refs)
     ListMaybeChanged = true;
 }
 
+void LibraryPart::showSongs(const SongRows& songs)
+{
+    showSongTracks(songs);
+    lstMusicTest = views().artistsOf(songs);
+    showArtists(lstMusicTest);
+}
+
+// "[All Artists]" and each distinct artist of these, in one reset: a view's
+// "clear, add [All Artists], NoDuplicateArtists".
+void LibraryPart::showArtists(const QStringList& artists)
+{
+    setListItems(lists.lstArtists, distinctArtists(artists, {kAllArtists}));
+}
+
 void LibraryPart::NoDuplicateArtists()
 {
-    setListItems(lists.lstArtists, sortedDistinct(lstMusicTest, listItems(lists.lstArtists)));
+    setListItems(lists.lstArtists, distinctArtists(lstMusicTest, listItems(lists.lstArtists)));
 }
 
 void LibraryPart::OpenPlayList()
@@ -99,45 +109,43 @@ void LibraryPart::OpenPlayList()
     ListMaybeChanged = true;
     QStringList texts;
     QStringList refs;
-    for (const PlayListRow* row : store().playListEntries(trimBlanks(listText(lists.lstPlayLists)))) {
+    for (const PlayListRow* row : views().playListEntries(trimBlanks(listText(lists.lstPlayLists)))) {
         lstMusicTest.append(row->artist);
         refs.append(QString::number(row->SongID));
         texts.append(TrackText(row->artist, row->title));
     }
     showTracks(texts, refs);
     QCoreApplication::processEvents();
-    setListItems(lists.lstArtists, sortedDistinct(lstMusicTest, {kAllArtists}));
+    showArtists(lstMusicTest);
 }
 
 // The most played songs, most played first.
 void LibraryPart::showTopTwenty()
 {
     ListMaybeChanged = true;
-    QStringList texts;
-    QStringList refs;
-    for (const Song* song : topPlayed(store().songs())) {
-        texts.append(TrackText(song->artist, song->title));
-        refs.append(QString::number(song->SongID));
-        lstMusicTest.append(song->artist);
-    }
-    showTracks(texts, refs);
-    setListItems(lists.lstArtists, sortedDistinct(lstMusicTest, {kAllArtists}));
+    const SongRows all = views().allSongs();
+    std::vector<qsizetype> top;
+    for (const Song* song : topPlayed(*all.table))
+        top.push_back(song - all.table->data());
+    const SongRows songs = views().songsAt(std::move(top));
+    for (std::size_t i = 0; i < songs.size(); ++i)
+        lstMusicTest.append(songs.at(i).artist);
+    showSongTracks(songs);
+    showArtists(lstMusicTest);
 }
 
 void LibraryPart::ShowMusicHistory(const QStringList& newestFirst)
 {
     lstMusicTest.clear();
-    QStringList texts;
-    QStringList refs;
-    LibraryStore& songs = store();
+    const SongRows all = views().allSongs(); // the store's table as it is now
+    std::vector<qsizetype> played;
     for (const QString& path : newestFirst)
-        if (const Song* song = songs.songByPath(path)) {
-            texts.append(TrackText(song->artist, song->title));
-            refs.append(QString::number(song->SongID));
+        if (const Song* song = store().songByPath(path)) {
+            played.push_back(song - all.table->data());
             lstMusicTest.append(song->artist);
         }
-    showTracks(texts, refs);
-    setListItems(lists.lstArtists, sortedDistinct(lstMusicTest, {kAllArtists}));
+    showSongTracks(views().songsAt(std::move(played)));
+    showArtists(lstMusicTest);
 }
 
 // A click that has to wait for a rebuild acts on the entry it was made on.

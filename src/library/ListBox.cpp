@@ -1,6 +1,10 @@
 #include "library/ListBox.h"
 
+#include "core/ErrorStyle.h"
+
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
 
 namespace corvane::library {
 
@@ -12,6 +16,17 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     QListView::keyPressEvent(event);
     if (currentIndex() != before)
         emit movedByKey();
+}
+
+void ListBox::startDrag(Qt::DropActions)
+{
+    QMimeData* data = nullptr;
+    core::atQtEdge([&] { data = dragData ? dragData() : nullptr; });
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
 }
 
 } // namespace corvane::library

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QListView>
+#include <functional>
+
+class QMimeData;
 
 namespace corvane::library {
 
@@ -12,12 +15,17 @@ class ListBox : public QListView {
 public:
     using QListView::QListView;
 
+    // What a row dragged out of the list carries; while unset (or when it
+    // answers nothing) no drag starts.
+    std::function<QMimeData*()> dragData;
+
 signals:
     void keyPressed(int KeyCode, int Shift);
     void movedByKey();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 };
 
 } // namespace corvane::library

@@ -35,9 +35,21 @@ void setListItems(QListView* list, const QStringList& items)
         strings(list)->setStringList(items);
 }
 
-void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs)
+void setTrackItems(QListView* list, SongRows songs, SongText form)
 {
-    tracks(list)->setSongs(std::move(songs));
+    tracks(list)->setSongs(std::move(songs), form);
+}
+
+void addListItem(QListView* list, const QString& item)
+{
+    if (TrackListModel* rows = tracks(list)) {
+        rows->appendText(item);
+        return;
+    }
+    QStringListModel* entries = strings(list);
+    const int row = entries->rowCount();
+    entries->insertRows(row, 1);
+    entries->setData(entries->index(row), item);
 }
 
 int listIndex(const QListView* list)

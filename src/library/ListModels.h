@@ -1,14 +1,13 @@
 #pragma once
 
+#include "library/TrackListModel.h"
+#include "library/ViewIndexes.h"
+
 #include <QStringList>
-#include <memory>
-#include <vector>
 
 class QListView;
 
 namespace corvane::library {
-
-struct Song;
 
 // The music page's lists are views over string lists. These read and set
 // them the way the program reads and sets a list box.
@@ -18,7 +17,9 @@ QStringList listItems(const QListView* list);
 // Puts new entries in with one model reset; no entry is current then.
 void setListItems(QListView* list, const QStringList& items);
 // The track list's entries: one per song, its TrackText.
-void setTrackItems(QListView* list, std::shared_ptr<const std::vector<Song>> songs);
+void setTrackItems(QListView* list, SongRows songs, SongText form = SongText::Track);
+// Adds one entry at the end.
+void addListItem(QListView* list, const QString& item);
 // The selected entry's index; -1 when none is selected.
 int listIndex(const QListView* list);
 // Selects the entry (and makes it current); -1 selects none.

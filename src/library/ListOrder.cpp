@@ -1,31 +1,96 @@
 #include "library/ListOrder.h"
 
 #include "library/LibraryStore.h"
+#include "library/TrackText.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace corvane::library {
 
+namespace {
+
+// The collator of the user's language, case-insensitive; one per thread
+// (a collator is not shared between threads), made again when the
+// program's locale changes.
+const QCollator& listCollator()
+{
+    thread_local std::optional<QCollator> collator;
+    thread_local QLocale madeFor(QLocale::C);
+    const QLocale user;
+    if (!collator || user != madeFor) {
+        // "C" and "POSIX" choose no language: the common order of all.
+        collator.emplace(user.language() == QLocale::C ? QLocale(QLocale::English) : user);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        madeFor = user;
+    }
+    return *collator;
+}
+
+} // namespace
+
+QString artistListForm(const QString& artist)
+{
+    return artist.normalized(QString::NormalizationForm_C);
+}
+
+QString artistKey(const QString& artist)
+{
+    return artistListForm(trimBlanks(artist));
+}
+
 bool listLess(const QString& a, const QString& b)
 {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    const int folded = listCollator().compare(a, b);
     return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+std::vector<qsizetype> listOrder(const QStringList& texts)
+{
+    // One sort key per text: a sort compares keys, not texts.
+    const QCollator& collator = listCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(texts.size()));
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::vector<qsizetype> order(std::size_t(texts.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int folded = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
+        return folded != 0 ? folded < 0 : QString::compare(texts.at(a), texts.at(b), Qt::CaseSensitive) < 0;
+    });
+    return order;
 }
 
 QStringList sortedDistinct(const QStringList& texts, const QStringList& fixed)
 {
     QSet<QString> seen;
-    seen.reserve(texts.size());
+    seen.reserve(texts.size() + fixed.size());
+    QStringList distinct;
+    for (const QStringList* from : {&fixed, &texts})
+        for (const QString& text : *from)
+            if (!text.isEmpty() && !seen.contains(text)) {
+                seen.insert(text);
+                distinct.append(text);
+            }
     QStringList out;
-    for (const QString& text : texts)
-        if (!text.isEmpty() && !seen.contains(text)) {
-            seen.insert(text);
-            out.append(text);
-        }
-    out.append(fixed);
-    std::sort(out.begin(), out.end(), listLess);
+    out.reserve(distinct.size());
+    for (const qsizetype i : listOrder(distinct))
+        out.append(distinct.at(i));
     return out;
+}
+
+QStringList distinctArtists(const QStringList& artists, const QStringList& fixed)
+{
+    QStringList forms;
+    forms.reserve(artists.size());
+    for (const QString& artist : artists)
+        forms.append(artistListForm(artist));
+    return sortedDistinct(forms, fixed);
 }
 
 namespace {

@@ -2,11 +2,13 @@
 
 #include "library/TrackListModel.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 
 namespace corvane::library {
 
@@ -23,6 +25,34 @@ ListBox* libraryList(QWidget* parent, const char* name, bool tracks = false)
         list->setModel(new QStringListModel(list));
     return list;
 }
+// The cue list is one row high: each entry takes the whole height of the
+// list, so the list shows one entry at a time and never a part of the next.
+class OneRowAtATime : public QStyledItemDelegate {
+public:
+    explicit OneRowAtATime(QListWidget* list) : QStyledItemDelegate(list), list_(list)
+    {
+        list_->viewport()->installEventFilter(this);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), list_->viewport()->height()));
+        return size;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            list_->doItemsLayout();
+        return false;
+    }
+
+private:
+    QListWidget* list_;
+};
+
 } // namespace
 
 MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraControls,
@@ -58,6 +88,7 @@ MusicLists::MusicLists(QWidget* fraMusicTab, QWidget* fraSearch, QWidget* fraCon
     cmdSearchOptions->setFocusPolicy(Qt::NoFocus);
     cmdSearchOptions->raise();
     lstCuedSongs->setObjectName(QStringLiteral("lstCuedSongs"));
+    lstCuedSongs->setItemDelegate(new OneRowAtATime(lstCuedSongs));
     lblCuedLabel->setObjectName(QStringLiteral("lblCuedLabel"));
     lblCuedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -1,6 +1,7 @@
 #include "library/PlayListBackUp.h"
 
 #include "library/LibraryStore.h"
+#include "library/ViewIndexes.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ BackUpResult PlayListBackUp::BackUp(const QString& folder, const QString& name)
     store.refresh();
     // The file name the playlist has among all of them, as "Back Up All"
     // names it.
-    QStringList names = store.playListNames();
+    QStringList names = ViewIndexes(store).playListNames();
     if (!names.contains(name))
         names.append(name);
     BackUpFiles(name, result.folder + backUpFileNames(names).at(names.indexOf(name)), FindEditTracks(name), result);
@@ -178,7 +179,7 @@ BackUpResult PlayListBackUp::BackUpAll(const QString& folder)
     for (const PlayListRow& row : store.playListRows())
         if (row.SongID != 0)
             entries[row.Name].push_back(row.SongID);
-    const QStringList names = store.playListNames();
+    const QStringList names = ViewIndexes(store).playListNames();
     const QStringList files = backUpFileNames(names);
     for (qsizetype i = 0; i < names.size(); ++i)
         BackUpFiles(names.at(i), result.folder + files.at(i), tracksOf(store, entries.value(names.at(i))), result);

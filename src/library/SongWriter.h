@@ -20,8 +20,9 @@ public:
     virtual bool AlreadyInLibrary(const QString& path) = 0;
 
     // Appends a song as given and answers its SongID: the last song's SongID
-    // + 1, or, in an empty table, 1 + the last SongID this writer read or
-    // gave. Throws data::DataError when the row cannot be written.
+    // + 1, or, in an empty table, 1 + the last SongID the library's store
+    // read or gave at an add. Throws data::DataError when the row cannot be
+    // written, or when the last SongID is the largest there is.
     virtual qint64 addSong(const QString& path, const QString& artist, const QString& title) = 0;
 
     // One transaction around the writes of an import; they nest. The

@@ -32,12 +32,7 @@ public:
 
     qint64 addSong(const QString& path, const QString& artist, const QString& title) override
     {
-        LibraryStore& store = store_();
-        store.refresh();
-        if (!store.songs().empty())
-            lastSongId_ = store.songs().back().SongID;
-        lastSongId_ = store.AddSong(path, artist, title, lastSongId_);
-        return lastSongId_;
+        return store_().AddSong(path, artist, title);
     }
 
     void beginImport() override { store_().beginBatch(); }
@@ -45,9 +40,6 @@ public:
 
 private:
     std::function<LibraryStore&()> store_;
-    // The last SongID this writer read or gave: where keys go on when the
-    // table has been emptied meanwhile.
-    qint64 lastSongId_ = 0;
 };
 
 } // namespace

@@ -9,38 +9,61 @@ void TrackListModel::setTexts(const QStringList& texts)
 {
     beginResetModel();
     texts_ = texts;
-    songs_.reset();
+    songs_ = {};
+    count_ = int(texts_.size());
     endResetModel();
 }
 
-void TrackListModel::setSongs(std::shared_ptr<const std::vector<Song>> songs)
+void TrackListModel::setSongs(SongRows songs, SongText form)
 {
     beginResetModel();
     texts_.clear();
     songs_ = std::move(songs);
+    form_ = form;
+    count_ = int(songRows());
     endResetModel();
+}
+
+void TrackListModel::appendText(const QString& text)
+{
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    texts_.append(text);
+    ++count_;
+    endInsertRows();
+}
+
+qsizetype TrackListModel::songRows() const
+{
+    return songs_.table ? qsizetype(songs_.size()) : 0;
+}
+
+QModelIndex TrackListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && row < count_ && column == 0 && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
 }
 
 int TrackListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return int(songs_ ? songs_->size() : std::size_t(texts_.size()));
+    return parent.isValid() ? 0 : count_;
 }
 
 QString TrackListModel::text(int row) const
 {
     if (row < 0 || row >= rowCount())
         return QString();
-    if (!songs_)
-        return texts_.at(row);
-    const Song& song = (*songs_)[std::size_t(row)];
+    const qsizetype songs = songRows();
+    if (row >= songs)
+        return texts_.at(row - songs);
+    const Song& song = songs_.at(std::size_t(row));
+    if (form_ == SongText::AsStored)
+        return song.artist + QStringLiteral(" - ") + song.title;
     return TrackText(song.artist, song.title);
 }
 
 QStringList TrackListModel::texts() const
 {
-    if (!songs_)
+    if (!songs_.table)
         return texts_;
     QStringList out;
     out.reserve(rowCount());
@@ -58,7 +81,7 @@ QVariant TrackListModel::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TrackListModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
 }
 
 } // namespace corvane::library

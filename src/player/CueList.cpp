@@ -1,5 +1,7 @@
 #include "player/CueList.h"
 
+#include "core/TrackRef.h"
+
 #include <QListWidget>
 
 namespace corvane::player {
@@ -22,6 +24,14 @@ void CueList::RemoveEntry(int index)
     lstCuedSongsPath.RemoveItem(index);
     if (lstCuedSongs && index >= 0 && index < lstCuedSongs->count())
         delete lstCuedSongs->takeItem(index);
+}
+
+void CueList::FlagsFromHead()
+{
+    const bool any = ListCount() > 0;
+    const bool headIsSong = any && core::isSongId(lstCuedSongsPath.List(0));
+    CuePending = headIsSong;
+    CueHeadIsPath = any && !headIsSong;
 }
 
 } // namespace corvane::player

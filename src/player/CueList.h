@@ -27,6 +27,9 @@ struct CueList {
     void AddFile(const QString& path, const QString& caption);
     // Removes the entry at `index` from both lists.
     void RemoveEntry(int index);
+    // Sets both flags from entry 0: a SongID, the cue list plays; a path,
+    // the head plays as a path; no entry, neither.
+    void FlagsFromHead();
 };
 
 } // namespace corvane::player

@@ -83,10 +83,7 @@ bool PlayOrder::takeCuedPath(QString& filename)
     filename = c.lstCuedSongsPath.Text();
     filename.remove(kQuote);
     c.RemoveEntry(0);
-    const bool more = c.ListCount() > 0;
-    const bool headIsSong = more && core::isSongId(c.lstCuedSongsPath.List(0));
-    c.CuePending = headIsSong;
-    c.CueHeadIsPath = more && !headIsSong;
+    c.FlagsFromHead();
     return true;
 }
 

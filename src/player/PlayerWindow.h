@@ -3,6 +3,7 @@
 #include "core/Links.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;

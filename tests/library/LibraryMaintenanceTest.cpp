@@ -10,6 +10,7 @@
 #include "core/HiddenList.h"
 #include "library/LibraryCleanUp.h"
 #include "library/LibraryStore.h"
+#include "library/ViewIndexes.h"
 #include "library/ListOrder.h"
 
 #include <QFile>
@@ -137,9 +138,10 @@ TEST_F(Maintenance, EmptyingDeletesTheSongsFoldersAndPlaylistsTogether)
 
     EXPECT_TRUE(store.songs().empty());
     EXPECT_TRUE(store.playListRows().empty());
-    EXPECT_TRUE(store.allTrackRefs().isEmpty());
-    EXPECT_TRUE(store.allArtists().isEmpty());
-    EXPECT_TRUE(store.playListNames().isEmpty());
+    library::ViewIndexes views(store);
+    EXPECT_TRUE(views.allTrackRefs().isEmpty());
+    EXPECT_TRUE(views.artists().isEmpty());
+    EXPECT_TRUE(views.playListNames().isEmpty());
     EXPECT_EQ(store.song(1), nullptr);
     EXPECT_EQ(store.songByPath(dir.filePath("gone/1.mp3")), nullptr);
     EXPECT_EQ(shown->size(), 30u) << "a list showing the songs keeps what it shows until it is rebuilt";
@@ -160,7 +162,7 @@ TEST_F(Maintenance, EmptyingThatFailsAtTheFoldersDeletesNothing)
     EXPECT_THROW(store.EmptyLibrary(), data::DataError);
     EXPECT_TRUE(dumpFile(file()).rows == before.rows);
     EXPECT_EQ(inMemory(store), songAndListRows()) << "the rows in memory stay the file's";
-    EXPECT_EQ(store.allTrackRefs().size(), 30);
+    EXPECT_EQ(library::ViewIndexes(store).allTrackRefs().size(), 30);
 }
 
 TEST_F(Maintenance, ResettingSetsEveryCountToZeroSoTop20IsEmpty)
@@ -205,7 +207,7 @@ TEST_F(Maintenance, DeletingSongsKeepsTheLookupsOfThoseThatStay)
     EXPECT_EQ(store.songByPath(path2)->SongID, 3) << "the next row of the path";
     EXPECT_EQ(store.song(5), nullptr);
     EXPECT_EQ(store.song(6)->SongID, 6);
-    EXPECT_EQ(store.allTrackRefs(), QStringList({"1", "3", "4", "6", "7", "8", "9"}));
+    EXPECT_EQ(library::ViewIndexes(store).allTrackRefs(), QStringList({"1", "3", "4", "6", "7", "8", "9"}));
     for (const library::PlayListRow& row : store.playListRows()) {
         EXPECT_NE(row.SongID, 2);
         EXPECT_NE(row.SongID, 5);

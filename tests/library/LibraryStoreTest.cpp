@@ -5,6 +5,7 @@
 #include "data/DataError.h"
 #include "data/Schema.h"
 #include "library/LibraryStore.h"
+#include "library/ViewIndexes.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -63,18 +64,19 @@ TEST_F(Store, ReadsBothTablesInKeyOrderWithTheirListForms)
     EXPECT_TRUE(store.refresh());
     ASSERT_EQ(store.songs().size(), 4u);
     EXPECT_EQ(store.songs()[0].SongID, 1);
-    EXPECT_EQ(store.allTrackRefs(), QStringList({"1", "2", "3", "4"}));
+    library::ViewIndexes views(store);
+    EXPECT_EQ(views.allTrackRefs(), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(store.songs()[2].artist, " Cher ");
     EXPECT_EQ(store.songs()[3].title, "");
     EXPECT_EQ(store.songs()[3].PlayCount, 0);
-    EXPECT_EQ(store.songsOfArtist("Cher").size(), 1u) << "the filter compares the trimmed artist";
+    EXPECT_EQ(views.songsOfArtist("Cher").size(), 1u) << "the filter compares the trimmed artist";
     EXPECT_EQ(store.song(5), nullptr);
     EXPECT_EQ(store.songByPath("/m/a.mp3")->SongID, 1) << "the first of two rows with one path";
     EXPECT_EQ(store.songByPath("/m/A.mp3"), nullptr) << "paths compare exactly";
     ASSERT_EQ(store.playListRows().size(), 2u);
     EXPECT_EQ(store.playListRows()[0].PlayListID, 1);
-    EXPECT_EQ(store.playListEntries("Rock").size(), 1u) << "the header row is no entry";
-    EXPECT_EQ(store.allArtists(), QStringList({" Cher ", "Abba"})) << "distinct, blank first as the list sorts";
+    EXPECT_EQ(views.playListEntries("Rock").size(), 1u) << "the header row is no entry";
+    EXPECT_EQ(views.artists(), QStringList({" Cher ", "Abba"})) << "distinct, blank first as the list sorts";
     EXPECT_FALSE(store.refresh()) << "nothing changed";
 }
 
@@ -209,12 +211,13 @@ TEST_F(Store, ListsTheFirst99DistinctPlaylistNames)
     }
     LibraryStore store(file());
     store.refresh();
-    const QStringList names = store.playListNames();
+    library::ViewIndexes views(store);
+    const QStringList names = views.playListNames();
     ASSERT_EQ(names.size(), 99);
     EXPECT_EQ(names.mid(0, 3), QStringList({"Rock", "rock", "List 1"})) << "no blank name; case makes another name";
     EXPECT_EQ(names.last(), "List 97");
-    EXPECT_EQ(store.playListEntries("List 200").size(), 1u) << "a name is matched trimmed";
-    EXPECT_EQ(store.playListEntries("Rock").size(), 1u);
+    EXPECT_EQ(views.playListEntries("List 200").size(), 1u) << "a name is matched trimmed";
+    EXPECT_EQ(views.playListEntries("Rock").size(), 1u);
 }
 
 TEST_F(Store, AMissingFileIsAnErrorAndNeverCreated)

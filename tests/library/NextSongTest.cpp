@@ -193,6 +193,30 @@ TEST_F(NextSong, StartsOnTheEngineInEachOrderOfPlay)
     }
 }
 
+// Three files dropped on the title while the queue plays: the first plays at
+// once, the other two at the ends of the songs before them, in the order
+// they were dropped, and then the queue goes on where it was.
+TEST_F(NextSong, FilesDroppedOnTheTitlePlayInDropOrderThenTheQueue)
+{
+    library().Command1();
+    player().CrossfadeSeconds = 1;
+    doubleClickTrack(0);
+    expectPlaying(songs[0]);
+    const QStringList dropped = {media.wav("drop a.wav", kSongSeconds), media.wav("drop b.wav", kSongSeconds),
+                                 media.wav("drop c.wav", kSongSeconds)};
+    asked.clear();
+    player().title.picTrackTitle_OLEDragDrop(dropped);
+    expectPlaying(dropped[0]);
+    const QStringList next = {dropped[1], dropped[2], songs[1]};
+    for (qsizetype n = 1; n <= next.size(); ++n) {
+        ASSERT_TRUE(tickUntil([&] { return asked.size() == n + 1; }, kStepMs)) << "start " << n;
+        expectPlaying(next[n - 1]);
+    }
+    EXPECT_EQ(asked, QStringList({dropped[0]}) + next);
+    EXPECT_EQ(library().cue.ListCount(), 0);
+    EXPECT_FALSE(library().cue.CuePending || library().cue.CueHeadIsPath);
+}
+
 // A play is the program's own write: the file and "[Top 20]" show it, and
 // the next reload keeps the songs it holds instead of reading them again.
 TEST_F(NextSong, APlayIsCountedWithoutAReload)

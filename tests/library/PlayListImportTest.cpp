@@ -2,6 +2,7 @@
 // holds them, files that are no playlist file, the name and its clashes,
 // one transaction per import and one import at a time.
 #include "PlayListTestSupport.h"
+#include "library/ViewIndexes.h"
 #include "library/PlayListImport.h"
 #include "support/FakeDialogs.h"
 #include "support/OtherProgram.h"
@@ -334,7 +335,7 @@ TEST_F(ImportFile, SecondImportWaitsForTheFirst)
 TEST_F(ImportFile, NameTakenMeanwhileIsAskedFor)
 {
     duringProgress = [&] {
-        if (shown.back().found > 0 && library.store->playListNames().isEmpty())
+        if (shown.back().found > 0 && library::ViewIndexes(*library.store).playListNames().isEmpty())
             library.store->AddPlayListHeader("Party");
     };
     dialogs.inputs.enqueue(QString("Party 2"));

@@ -57,6 +57,13 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
     m.mnuRemoveSong = entry(tree, "mnuRemoveSong");
     m.mnuEditPlaylists = entry(tree, "mnuEditPlaylists");
     m.mnuCleanUp = entry(tree, "mnuCleanUp");
+    m.mnuCueSong = entry(tree, "mnuCueSong");
+    m.mnuRemoveCueList = entry(tree, "mnuRemoveCueList");
+    m.mnuSongSearch = menu(tree, "mnuSongSearch");
+    m.mnuSearchArtist = entry(tree, "mnuSearchArtist");
+    m.mnuSearchTitle = entry(tree, "mnuSearchTitle");
+    m.mnuSearchFilename = entry(tree, "mnuSearchFilename");
+    m.mnuSearchBroad = entry(tree, "mnuSearchBroad");
     return m;
 }
 

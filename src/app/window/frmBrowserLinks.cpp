@@ -81,8 +81,10 @@ library::LibraryWindow frmBrowser::libraryLinks()
     // A favourites file that could not be read (the load said so) keeps no
     // reload from going on.
     links.LoadFavs = [this] { core::skipOnError([&] { web_->LoadFavs(); }); };
-    links.cmdAssociate = [this] { cmdAssociate(); };
     links.focusAddress = [this] { web_->txtAddress->setFocus(); };
+    links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
+    links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
+    links.cmdAssociate = [this] { cmdAssociate(); };
     links.clearAddress = [this] { web_->cmbAddress->setEditText(QString()); };
     links.fillEditPlayList = [](const QStringList& names) {
         if (Forms::isInfoLoaded())

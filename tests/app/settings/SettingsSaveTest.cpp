@@ -76,22 +76,26 @@ TEST_F(SettingsSave, WritesTheRememberedStateAtExitAndLogOut)
     }
 }
 
-TEST_F(SettingsSave, RecordFourNamesTheFirstTickedModeElseFilename)
+// Record 4 names the ticked mode, "Filename" when none is. The modes are one
+// group: ticking one unticks the one ticked before.
+TEST_F(SettingsSave, RecordFourNamesTheTickedModeElseFilename)
 {
     struct Case {
-        QStringList ticked;
+        QStringList ticked; // in this order
         QString text;
     } cases[] = {
         {{"mnuSearchTitle", "mnuSearchBroad"}, "Broad"},
-        {{"mnuSearchArtist", "mnuSearchTitle"}, "Title"},
+        {{"mnuSearchBroad", "mnuSearchTitle"}, "Title"},
         {{"mnuSearchFilename", "mnuSearchArtist"}, "Artist"},
-        {{"mnuSearchFilename"}, "Filename"},
+        {{"mnuSearchArtist", "mnuSearchFilename"}, "Filename"},
         {{}, "Filename"},
     };
     app::frmBrowser& main = window();
     for (const auto& c : cases) {
         for (const char* entry : {"mnuSearchArtist", "mnuSearchTitle", "mnuSearchFilename", "mnuSearchBroad"})
-            main.menuTree().action(entry)->setChecked(c.ticked.contains(entry));
+            main.menuTree().action(entry)->setChecked(false);
+        for (const QString& entry : c.ticked)
+            main.menuTree().action(entry)->setChecked(true);
         EXPECT_EQ(main.settings().valueInEffect(4), c.text);
     }
 }

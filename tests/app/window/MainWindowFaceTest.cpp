@@ -301,6 +301,9 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
             enabled << action->objectName();
     enabled.sort();
     QStringList built = {"mnuAbout", "mnuAddToLibrary", "mnuCleanUp", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
+                         // the library's
+                         "mnuCueSong", "mnuRemoveCueList", "mnuSearchArtist", "mnuSearchTitle", "mnuSearchFilename",
+                         "mnuSearchBroad",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",

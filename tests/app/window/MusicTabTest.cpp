@@ -1,6 +1,6 @@
 // The music page in the real window: the library's lists after loading, the
-// menu entries of repeat, shuffle and "Just Show Tracks", and a
-// double-click on a track.
+// menu entries of repeat, shuffle and "Just Show Tracks", a double-click on
+// a track, and typing in the search box then cueing what it found.
 #include "app/startup/Forms.h"
 #include "app/window/MainRegions.h"
 #include "app/window/MenuTree.h"
@@ -11,12 +11,15 @@
 #include "skin/Twips.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/MouseMoves.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +121,35 @@ TEST_F(MusicTab, TheMenuEntriesTickOnceAndAct)
     EXPECT_FALSE(justTracks->isChecked());
     EXPECT_FALSE(lists.lstArtists->isHidden());
     EXPECT_EQ(rect(lists.lstTracks).top, artistsFoot + 120);
+}
+
+// Keys typed in the search box filter the lists once the delay after the
+// last one has run out; the cue button cues the selected result.
+TEST_F(MusicTab, TypingInTheSearchBoxFiltersTheListsAndTheCueButtonCues)
+{
+    app::frmBrowser& main = showMainWindow();
+    library::MusicLists& lists = main.library().lists;
+    main.menuTree().action("mnuSearchArtist")->trigger();
+    QTest::keyClicks(lists.txtSearch, "AB-ba");
+    library::LibrarySearch& search = main.library().search;
+    ASSERT_TRUE(search.tmrSearch.isActive());
+    for (int tick = 1; tick < 20; ++tick)
+        search.tmrSearch_Timer();
+    EXPECT_EQ(library::listItems(lists.lstTracks).size(), 3);
+    search.tmrSearch_Timer();
+    EXPECT_EQ(library::listItems(lists.lstTracks), QStringList({"Abba - Waterloo", "abba - SOS"}));
+    EXPECT_EQ(library::listItems(lists.lstArtists), QStringList({"  [All Artists]", "Abba", "abba"}));
+    EXPECT_FALSE(main.library().search.tmrSearch.isActive());
+
+    QListView* tracks = lists.lstTracks;
+    QTest::mouseClick(tracks->viewport(), Qt::LeftButton, {}, tracks->visualRect(tracks->model()->index(1, 0)).center());
+    test::moveOver(lists.cueSong.plain);
+    ASSERT_TRUE(lists.cueSong.over->isVisible());
+    QTest::mouseClick(lists.cueSong.over, Qt::LeftButton);
+    ASSERT_EQ(main.library().cue.lstCuedSongs->count(), 1);
+    EXPECT_EQ(main.library().cue.lstCuedSongs->item(0)->text(), "abba - SOS");
+    EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{"3"});
+    EXPECT_TRUE(main.library().cue.CuePending);
 }
 
 } // namespace
