@@ -1,6 +1,7 @@
 // The multimedia engine: how long a local MP3 takes from "open" to
 // "playing", how soon a volume change is heard, how long a speed change
-// takes, and how much processor two devices playing at once cost.
+// and a seek take and where a seek lands, and how much processor two
+// devices playing at once cost.
 #include "BenchSupport.h"
 #include "platform/GstMciEngine.h"
 #include "platform/MciEngine.h"
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 #include <benchmark/benchmark.h>
 
 using namespace corvane;
@@ -114,5 +117,43 @@ void BM_ChangesTakeEffect(benchmark::State& state)
     engine.SendString("close all", 0);
 }
 BENCHMARK(BM_ChangesTakeEffect)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A seek while a song plays, as the engine's "seek" (the player's click on
+// the bar sends it, then "play"): how long the command takes to return, and
+// how far from the place asked for the song then stands (on average and
+// at worst), for WAV, MP3 and Ogg.
+void BM_SeekLands(benchmark::State& state)
+{
+    static test::TestMedia files;
+    const QString songs[] = {files.wav("seek.wav", 10.0), files.mp3("seek.mp3", 10.0), files.ogg("seek.ogg", 10.0)};
+    platform::GstMciEngine engine;
+    double returnsMs = 0, offByMs = 0, worstMs = 0;
+    int seeks = 0;
+    for (auto _ : state) {
+        for (const QString& file : songs) {
+            state.PauseTiming();
+            engine.SendString("open " + platform::mciFileToken(QFile::encodeName(file)) + " alias a", 0);
+            engine.SendString("play a", 0);
+            QThread::msleep(100);
+            const qint64 target = 1000 + (seeks * 1237) % 7000;
+            state.ResumeTiming();
+            QElapsedTimer clock;
+            clock.start();
+            engine.SendString("seek a to " + QByteArray::number(target), 0);
+            returnsMs += double(clock.nsecsElapsed()) / 1e6;
+            state.PauseTiming();
+            const double off = std::abs(engine.SendString("status a position", 128).text.toLongLong() - target);
+            offByMs += off;
+            worstMs = std::max(worstMs, off);
+            ++seeks;
+            engine.SendString("close a", 0);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["seek_returns_after_ms"] = returnsMs / seeks;
+    state.counters["landed_off_by_ms"] = offByMs / seeks;
+    state.counters["landed_off_by_at_worst_ms"] = worstMs;
+}
+BENCHMARK(BM_SeekLands)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -10,6 +10,7 @@ namespace corvane::platform {
 
 namespace {
 constexpr guint kPlayFlagText = 1u << 2; // playbin: subtitles
+constexpr guint kTempoSearchMs = 7;      // scaletempo: how far it looks for the best overlap
 } // namespace
 
 std::unique_ptr<GstAlias> GstAlias::open(const QByteArray& path, quint64 parentWindow,
@@ -45,9 +46,15 @@ MciError GstAlias::prepare(const QByteArray& uri, quint64 parentWindow, const Au
     video_->onWindowGone = [this] { windowGone(); };
     g_object_set(playbin_, "uri", uri.constData(), "audio-sink", audio_->bin(), "video-sink", video_->sink(), nullptr);
     // Speed changes keep the pitch. Its delay does not matter here, unlike
-    // the volumes', which sit in the sink.
-    if (GstElement* tempo = gst_element_factory_make("scaletempo", nullptr))
+    // the volumes', which sit in the sink. Every song plays a little faster
+    // than normal (103 % is the start), so it works all the time: its search
+    // for the best overlap, over 14 ms of sound at every 30 ms stride, was
+    // the largest share of what a playing song cost. Half of that still
+    // finds the overlap for all but the deepest notes.
+    if (GstElement* tempo = gst_element_factory_make("scaletempo", nullptr)) {
+        g_object_set(tempo, "search", guint(kTempoSearchMs), nullptr);
         g_object_set(playbin_, "audio-filter", tempo, nullptr);
+    }
     guint flags = 0;
     g_object_get(playbin_, "flags", &flags, nullptr);
     g_object_set(playbin_, "flags", flags & ~kPlayFlagText, nullptr);
@@ -78,6 +85,7 @@ void GstAlias::measureLength(const QByteArray& uri)
     gint64 d = 0;
     if (gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0) {
         duration_ = GstClockTime(d);
+        lengthUnsure_ = false;
         return;
     }
     const ScannedLength scanned = scanLength(uri, kLengthScanTimeoutMs);
@@ -133,6 +141,11 @@ void GstAlias::poll()
         video_->poll();
 }
 
+bool GstAlias::paintsPictures() const
+{
+    return video_ && video_->paintsFrames();
+}
+
 // An end or a settling posted before the last seek belongs to the play
 // that seek replaced. Sequence numbers only grow; what a seek causes
 // carries the seek's own or a newer one.
@@ -166,6 +179,7 @@ void GstAlias::handle(GstMessage* message)
         gst_element_set_state(playbin_, GST_STATE_NULL);
         break;
     case GST_MESSAGE_DURATION_CHANGED:
+        lengthUnsure_ = true;
         duration(); // the new length, when the stream can tell it yet
         break;
     case GST_MESSAGE_ASYNC_DONE:
@@ -218,9 +232,14 @@ bool GstAlias::seekTo(GstClockTime start, GstClockTime stop)
 // stopped) keeps the last one it told. A length counted at open stands.
 GstClockTime GstAlias::duration()
 {
+    // A question to the whole pipeline (most of what a player asking for
+    // the place many times a second cost): asked until the stream tells its
+    // length, then again only when it says the length changed.
     gint64 d = 0;
-    if (!lengthCounted_ && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0)
+    if (!lengthCounted_ && lengthUnsure_ && gst_element_query_duration(playbin_, GST_FORMAT_TIME, &d) && d > 0) {
         duration_ = GstClockTime(d);
+        lengthUnsure_ = false;
+    }
     const GstClockTime reported = duration_ == GST_CLOCK_TIME_NONE ? 0 : duration_;
     return std::max(reported, furthest_);
 }

@@ -53,6 +53,8 @@ public:
 
     // Reads what the pipeline has reported and shows new pictures.
     void poll();
+    // Its pictures are painted frame by frame from poll().
+    bool paintsPictures() const;
 
 private:
     enum class Mode { Stopped, Paused, Playing };
@@ -84,6 +86,7 @@ private:
     GstClockTime stop_ = GST_CLOCK_TIME_NONE; // where the current play ends
     GstClockTime duration_ = GST_CLOCK_TIME_NONE; // the last length known
     bool lengthCounted_ = false; // at open, frame by frame: the stream's guesses are no better
+    bool lengthUnsure_ = true;   // the stream has not told its length since it last said it changed
     GstClockTime lastPosition_ = 0;
     GstClockTime furthest_ = 0; // the furthest position played at normal speed
     guint32 seekSeqnum_ = GST_SEQNUM_INVALID; // of the last seek carried out

@@ -2,6 +2,8 @@
 
 #include "platform/GstAlias.h"
 
+#include <algorithm>
+
 namespace corvane::platform {
 
 namespace {
@@ -61,8 +63,7 @@ MciError GstMciEngine::execute(const MciCommand& c, QByteArray& reply)
     switch (c.verb) {
     case Verb::Close:
         aliases_.erase(c.alias);
-        if (aliases_.empty())
-            timer_.stop();
+        pollWhilePainting();
         return MciError::None;
     case Verb::Play: return device->play(c.from, c.to);
     case Verb::Pause: device->pause(); return MciError::None;
@@ -91,7 +92,7 @@ MciError GstMciEngine::open(const MciCommand& c)
     if (!device)
         return error;
     aliases_[c.alias] = std::move(device);
-    timer_.start();
+    pollWhilePainting();
     return MciError::None;
 }
 
@@ -99,6 +100,19 @@ void GstMciEngine::closeAll()
 {
     aliases_.clear();
     timer_.stop();
+}
+
+// Every command reads its device's bus first, and a player asks its song
+// for the position many times a second: sound needs no timer of its own.
+// Pictures painted from frames do, to show each frame in time.
+void GstMciEngine::pollWhilePainting()
+{
+    const bool painting = std::any_of(aliases_.begin(), aliases_.end(),
+                                      [](const auto& alias) { return alias.second->paintsPictures(); });
+    if (!painting)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
 }
 
 void GstMciEngine::poll()

@@ -15,8 +15,9 @@ class GstAlias;
 
 // The multimedia command engine over GStreamer: one playbin per alias, all
 // driven from the thread that sends the commands (the GUI thread). Each
-// command first reads what its device has reported; a timer on the event
-// loop does the same between commands and shows new pictures.
+// command first reads what its device has reported; while a device paints
+// its pictures from frames, a timer on the event loop does the same between
+// commands and shows each new picture.
 class GstMciEngine : public QObject, public MciEngine {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
     MciError execute(const MciCommand& command, QByteArray& reply);
     MciError open(const MciCommand& command);
     void closeAll();
+    void pollWhilePainting();
     void poll();
 
     bool ready_ = false;

@@ -33,6 +33,9 @@ public:
     static constexpr int kSettleMs = 150;
     // Painted surfaces take the newest frame.
     void poll();
+    // Its pictures are painted from frames that poll() takes: it needs
+    // polls while it plays.
+    bool paintsFrames() const { return painted_ && shown_; }
 
     // Called when the parent window (and so the surface) goes while the
     // device is open: the sink must stop drawing into it.

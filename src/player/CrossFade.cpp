@@ -40,6 +40,7 @@ CrossFade::CrossFade(PlayerState& state, PlayerMenus& menus, FadeMarker& marker)
 
 void CrossFade::begin(const AliasChoice& choice)
 {
+    waiting_ = false;
     if (choice.fadeRuns) {
         s_.FadeInIsB = choice.fadeInIsB;
         s_.tmrFade.start();
@@ -50,8 +51,14 @@ void CrossFade::begin(const AliasChoice& choice)
 
 void CrossFade::tmrFade_Timer()
 {
-    // A muted fade waits; so does one whose next song is being started.
-    if (menus_.muted() || s_.SongStarting)
+    // A muted fade waits for the sound to come back, without ticking.
+    if (menus_.muted()) {
+        s_.tmrFade.stop();
+        waiting_ = true;
+        return;
+    }
+    // One whose next song is being started waits for the start.
+    if (s_.SongStarting)
         return;
     const QString out = s_.FadeInIsB ? QStringLiteral("a") : QStringLiteral("b");
     const QString in = s_.FadeInIsB ? QStringLiteral("b") : QStringLiteral("a");
@@ -69,8 +76,23 @@ void CrossFade::tmrFade_Timer()
     end(out);
 }
 
+void CrossFade::soundBack()
+{
+    if (!waiting_ || menus_.muted())
+        return;
+    waiting_ = false;
+    s_.tmrFade.start();
+}
+
+void CrossFade::abandon()
+{
+    waiting_ = false;
+    s_.tmrFade.stop();
+}
+
 void CrossFade::end(const QString& out)
 {
+    waiting_ = false;
     s_.tmrFade.stop();
     Media::MciClose(out);
     s_.tmrPanning.start();

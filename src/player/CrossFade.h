@@ -30,6 +30,13 @@ public:
     // The new song on choice.alias has been opened: the fade that follows.
     void begin(const AliasChoice& choice);
     void tmrFade_Timer();
+    // A fade waits while the sound is muted, with its timer stopped (a
+    // tick every millisecond with "Off" cost a tenth of a core for
+    // nothing); the sound back, it goes on.
+    bool waiting() const { return waiting_; }
+    void soundBack();
+    // Pause and stop give a fade up, also one that waits.
+    void abandon();
 
     void mnuQuickFade_Click();
     void mnuMediumFade_Click();
@@ -46,6 +53,7 @@ private:
     PlayerState& s_;
     PlayerMenus& menus_;
     FadeMarker& marker_;
+    bool waiting_ = false;
 };
 
 } // namespace corvane::player

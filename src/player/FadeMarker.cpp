@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <algorithm>
 #include <cmath>
 
 namespace corvane::player {
@@ -23,13 +24,34 @@ FadeMarker::FadeMarker(PlayerState& state, PlayerControls& controls, PlayerMenus
                     [this](int b, double x) { lblStartFade_MouseUp(b, x); }});
 }
 
+namespace {
+// A fade moves the volumes by 2 of 100 a tick: 50 ticks from silence to full.
+constexpr int kFadeTicks = 50;
+constexpr int kSpeedOffset = 3; // the speed thumb's place plus 3 is the speed in percent
+} // namespace
+
 double FadeMarker::markerFromEnd() const
 {
-    // A song no longer than the cross-fade plays to its end, as with "Off":
-    // a marker before the bar's start would end it at once.
-    if (s_.MarkerAtEnd || s_.CrossfadeSeconds >= c_.picSongProgress->ScaleWidth())
-        return unitsWide(*c_.picSongProgress, *c_.lblStartFade);
-    return s_.CrossfadeSeconds;
+    const double atEnd = unitsWide(*c_.picSongProgress, *c_.lblStartFade);
+    if (s_.MarkerAtEnd)
+        return atEnd;
+    // The next song starts only once this one has faded in and the one
+    // before it has gone, or the fades would overlap and cut a song off: a
+    // song too short for the whole cross-fade has it shortened to what is
+    // left after its own fade-in, and one no longer than that plays to its
+    // end, as with "Off".
+    const double length = c_.picSongProgress->ScaleWidth();
+    const double fromEnd = std::min<double>(s_.CrossfadeSeconds, length - fadeInSeconds());
+    return std::max(fromEnd, atEnd);
+}
+
+// How long a song takes to fade in, in seconds of the song (the fade's
+// ticks at the preset's pace, the song at its speed), and at most the
+// cross-fade: the song before has ended by then.
+double FadeMarker::fadeInSeconds() const
+{
+    const double seconds = kFadeTicks * s_.tmrFade.interval() / 1000.0 * (s_.SpeedPosition + kSpeedOffset) / 100.0;
+    return std::min<double>(seconds, s_.CrossfadeSeconds);
 }
 
 void FadeMarker::place()

@@ -10,8 +10,10 @@ class PlayerControls;
 // The cross-fade marker lblStartFade on the song's progress bar (whose
 // scale is the song's seconds): the next song starts when the position
 // passes it. It stands CrossfadeSeconds before the end, or at the very end
-// for the preset "Off" and for a song no longer than that; a drag puts it
-// anywhere and makes its distance from the end the new CrossfadeSeconds.
+// for the preset "Off". Never before the song has faded in: a song shorter
+// than its fade-in and the cross-fade together has the cross-fade
+// shortened, one no longer than its fade-in plays to its end. A drag puts
+// it anywhere and makes its distance from the end the new CrossfadeSeconds.
 class FadeMarker {
 public:
     FadeMarker(PlayerState& state, PlayerControls& controls, PlayerMenus& menus, const PlayerWindow& window);
@@ -29,6 +31,7 @@ public:
 
 private:
     double left() const;
+    double fadeInSeconds() const;
 
     PlayerState& s_;
     PlayerControls& c_;

@@ -3,6 +3,8 @@
 #include "core/TrackRef.h"
 #include "core/Useful.h"
 
+#include <algorithm>
+
 namespace corvane::player {
 
 namespace {
@@ -26,35 +28,66 @@ QString PlayOrder::pathOf(const QString& trackRef) const
     return GetSongPath ? GetSongPath(core::songIdOf(trackRef)) : QString();
 }
 
+bool PlayOrder::busy() const
+{
+    return Starting && Starting();
+}
+
 void PlayOrder::EndOfSongCode()
 {
+    if (busy())
+        return;
     if (RememberVideo)
         RememberVideo();
-    // Every refusal consumes a cue entry or moves through the queue, so this
-    // many tries reach every entry; a player that never gives up still ends.
-    int tries = lstNowPlaying_.ListCount() + (cue ? cue->ListCount() : 0) + 1;
-    QString filename;
-    while (tries-- > 0 && chooseNext(filename))
-        if (play(filename) != PlayOutcome::Refused)
-            return;
+    playOn(0);
 }
 
 PlayOutcome PlayOrder::PlayFile(const QString& filename)
 {
+    if (busy())
+        return PlayOutcome::Busy;
     const PlayOutcome outcome = play(filename);
-    if (outcome == PlayOutcome::Refused)
-        EndOfSongCode();
-    return outcome;
+    if (outcome != PlayOutcome::Refused)
+        return outcome;
+    return playOn(0) == PlayOutcome::GaveUp ? PlayOutcome::GaveUp : PlayOutcome::Refused;
 }
 
 PlayOutcome PlayOrder::PlayChosen(const QString& trackRef)
 {
+    if (busy())
+        return PlayOutcome::Busy;
+    PlayOutcome outcome = PlayOutcome::Played;
     if (!core::isSongId(trackRef))
-        return PlayFile(trackRef);
-    const PlayOutcome outcome = GetSongInfo ? GetSongInfo(core::songIdOf(trackRef)) : PlayOutcome::Played;
-    if (outcome == PlayOutcome::Refused)
-        EndOfSongCode();
-    return outcome;
+        outcome = play(trackRef);
+    else if (GetSongInfo)
+        outcome = GetSongInfo(core::songIdOf(trackRef));
+    if (outcome != PlayOutcome::Refused)
+        return outcome;
+    return playOn(1) == PlayOutcome::GaveUp ? PlayOutcome::GaveUp : PlayOutcome::Refused;
+}
+
+// Tries the next file of the order until one plays. Every refusal takes a
+// cue entry or moves through the queue, so as many tries as they hold
+// entries reach each one (repeat tries its file that often too); then, or
+// when nothing is left to choose, the player gives up, provided something
+// was tried.
+PlayOutcome PlayOrder::playOn(int refused)
+{
+    const int entries = std::max(1, lstNowPlaying_.ListCount() + (cue ? cue->ListCount() : 0));
+    bool tried = refused > 0;
+    QString filename;
+    while (refused < entries && chooseNext(filename)) {
+        tried = true;
+        const PlayOutcome outcome = play(filename);
+        if (outcome != PlayOutcome::Refused)
+            return outcome;
+        ++refused;
+    }
+    if (!tried)
+        return PlayOutcome::Refused; // nothing to try: a song that plays plays on
+    if (GiveUp)
+        GiveUp();
+    return PlayOutcome::GaveUp;
 }
 
 bool PlayOrder::chooseNext(QString& filename)

@@ -222,7 +222,7 @@ void Playback::imgPauseOver_Click()
 {
     Media::MciPause(QStringLiteral("a"));
     Media::MciPause(QStringLiteral("b"));
-    s_.tmrFade.stop();
+    fade_.abandon();
     c_.showPlayLook();
     core::call(window_.focusAddress);
 }
@@ -232,8 +232,9 @@ void Playback::imgPlayOver_Click()
     c_.showPauseLook();
     const QString a = QStringLiteral("a"), b = QStringLiteral("b");
     if (paused(a) || paused(b)) {
-        // A cross-fade the pause broke off is given up: the song resumed
-        // keeps the volume it had.
+        // A cross-fade the pause broke off is given up. The song resumed
+        // plays at the volume the bar shows (or stays silent while muted),
+        // not at the share of it the fade had reached.
         if (s_.CurrentAlias == a) {
             Media::MciResume(a);
             Media::MciClose(b);
@@ -241,6 +242,8 @@ void Playback::imgPlayOver_Click()
             Media::MciClose(a);
             Media::MciResume(b);
         }
+        if (!menus_.muted())
+            Media::MciSetVolume(s_.CurrentAlias, kAll, s_.TargetVolume);
     } else if (plays(a) || plays(b)) {
         return;
     } else {
@@ -259,7 +262,7 @@ void Playback::imgStopOver_Click()
     Media::MciClose(b);
     area_.CloseHole();
     c_.showStoppedLook();
-    s_.tmrFade.stop();
+    fade_.abandon();
     s_.tmrPanning.start();
     tellNothingPlays();
     if (area_.videoMade())

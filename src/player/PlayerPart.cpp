@@ -4,9 +4,10 @@
 #include "platform/Dialogs.h"
 #include "player/Media.h"
 #include "player/frmSpeakerTest.h"
+#include "player/frmVideo.h"
+#include "skin/Twips.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 
 namespace corvane::player {
 
@@ -26,11 +27,15 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     order.switches.mnuRepeat = menus.mnuRepeat;
     order.switches.mnuShuffle = menus.mnuShuffle;
     connectPlayerMenus(*this);
+    sound.soundBack = [this] { fade.soundBack(); };
     // The order of play passes over refused files itself: each try plays
     // one file or says why not.
     order.PlaySong = [this](const QString& filename) { return tryPlaySong(filename); };
     order.FileNowPlaying = [this] { return controls.lblFileNowPlaying->text(); };
     order.ResetMissingFiles = [this] { MissingFileCount = 0; };
+    order.Starting = [this] { return SongStarting; };
+    order.GiveUp = [this] { giveUp(); };
+    order.RememberVideo = [this] { RememberVideo(); };
     progress.TotalTimeText = [this] { return TotalTimeText; };
     progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
     progress.StopPanning = [this] { tmrPanning.stop(); };
@@ -65,40 +70,13 @@ void PlayerPart::showStoppedLook()
 
 bool PlayerPart::PlaySong(const QString& filename)
 {
-    return playSong(filename, [this] { EndOfSongCode(); });
+    return order.PlayFile(filename) == PlayOutcome::Played;
 }
 
-bool PlayerPart::playSong(const QString& filename, const std::function<void()>& next)
-{
-    if (SongStarting)
-        return false;
-    if (playback.start(filename))
-        return true;
-    if (!skipping_)
-        skipRefusedFiles(next);
-    return false;
-}
-
-void PlayerPart::skipRefusedFiles(const std::function<void()>& next)
-{
-    {
-        const QScopedValueRollback<bool> skipping(skipping_, true);
-        gaveUp_ = false;
-        while (MissingFileCount < lstNowPlaying.ListCount()) {
-            const int refused = MissingFileCount;
-            core::skipOnError(next);
-            if (gaveUp_ || MissingFileCount <= refused)
-                return; // a file played, nothing was tried, or the player gave up
-        }
-    }
-    giveUp();
-}
-
-// Every file of the queue has been refused: nothing plays on, and nothing
-// tries the next one while the message shows.
+// Every file tried was refused: nothing plays on, and nothing tries the
+// next one while the message shows.
 void PlayerPart::giveUp()
 {
-    gaveUp_ = true;
     playback.imgStopOver_Click();
     platform::MsgBox(QStringLiteral("Every track in this playlist is missing!"), platform::Msg::OKOnly, QString(),
                      window.window);
@@ -107,14 +85,19 @@ void PlayerPart::giveUp()
 PlayOutcome PlayerPart::tryPlaySong(const QString& filename)
 {
     if (SongStarting)
-        return PlayOutcome::GaveUp; // a song is being started: nothing more now
-    if (playback.start(filename))
-        return PlayOutcome::Played;
-    if (MissingFileCount >= lstNowPlaying.ListCount()) {
-        giveUp();
-        return PlayOutcome::GaveUp;
-    }
-    return PlayOutcome::Refused;
+        return PlayOutcome::Busy; // a song is being started: nothing more now
+    return playback.start(filename) ? PlayOutcome::Played : PlayOutcome::Refused;
+}
+
+void PlayerPart::RememberVideo()
+{
+    if (!IsVideo)
+        return;
+    const frmVideo& video = this->video.video();
+    VideoLeft = video.x() * skin::kTwipsPerPixel;
+    VideoSize = video.isMaximized() ? QStringLiteral("Max")
+                                    : QStringLiteral("%1,%2").arg(video.width() * skin::kTwipsPerPixel)
+                                                             .arg(video.height() * skin::kTwipsPerPixel);
 }
 
 QString PlayerPart::songPath(qint64 ID) const

@@ -67,23 +67,16 @@ public:
     // Makes the file the song that plays; true when it does.
     //
     // A file that is refused (not media, missing, refused by the device, no
-    // length) is skipped: PlaySong calls EndOfSongCode, once per refused
-    // file, until a file plays, EndOfSongCode plays nothing, or at least as
-    // many files in a row as the queue holds have been refused; then
-    // playback stops and "Every track in this playlist is missing!" shows
-    // once. The PlaySong calls EndOfSongCode makes in that loop only report
-    // their refusal (they return false), so the calls never nest deeper than
-    // PlaySong, EndOfSongCode, PlaySong. EndOfSongCode therefore plays one
-    // entry with one PlaySong call and never loops over refused files
-    // itself.
+    // length) is skipped: the order of play goes on from there, in its one
+    // loop over refused files (PlayOrder), and gives up (playback stops,
+    // "Every track in this playlist is missing!" shows once) only when it
+    // tried files and each was refused. With nothing to try the refused
+    // file only shows "No Such File", and a song that plays plays on.
     //
     // While a song is being started (SongStarting: its pending events run,
     // timers tick) a further PlaySong does nothing and returns false, so a
     // tick there cannot start a second song or count a second play.
     bool PlaySong(const QString& filename);
-    // PlaySong with its step on to the next entry given (PlaySong's is
-    // EndOfSongCode).
-    bool playSong(const QString& filename, const std::function<void()>& next);
     // Plays the library's song with that SongID; nothing when there is none.
     void GetSongInfo(qint64 ID);
     // Starts the next song: repeat, the cue list, the queue.
@@ -107,19 +100,18 @@ public:
     void closeMusic();
 
     // One try at a file for the order of play, which passes over refused
-    // files itself; gives up (stops, says so once) when as many files in a
-    // row as the queue holds have been refused.
+    // files itself.
     PlayOutcome tryPlaySong(const QString& filename);
 
 private:
     // The library's file of a SongID; empty when it holds none.
     QString songPath(qint64 ID) const;
-    void skipRefusedFiles(const std::function<void()>& next);
     void giveUp();
+    // At the end of a video song its window's place and size are kept for
+    // the next video.
+    void RememberVideo();
 
     std::unique_ptr<frmSpeakerTest> speakerTest_;
-    bool skipping_ = false;
-    bool gaveUp_ = false;
 };
 
 } // namespace corvane::player

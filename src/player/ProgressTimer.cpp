@@ -1,12 +1,11 @@
 #include "player/ProgressTimer.h"
 
-#include "player/SongTitle.h"
-
 #include "core/ErrorStyle.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
+#include "player/SongTitle.h"
+#include "player/ThumbMouse.h"
 
-#include <QMouseEvent>
 #include <cmath>
 
 namespace corvane::player {
@@ -19,38 +18,6 @@ bool skip(const std::function<void()>& step)
         core::skipOnError(step);
     return true;
 }
-
-// The thumb's mouse: presses, moves and releases in the bar's units, from
-// the thumb's left edge. The thumb keeps them: the bar behind does not seek.
-class ThumbMouse : public QObject {
-public:
-    ThumbMouse(ProgressTimer& timer, skin::PictureBox* bar) : timer_(timer), bar_(bar) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-            return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int width = bar_->contentsRect().width();
-        const double x = width > 0 ? mouse->position().x() * bar_->ScaleWidth() / width : 0.0;
-        const int button = type == QEvent::MouseMove ? int(mouse->buttons()) : int(mouse->button());
-        core::skipOnError([&] {
-            if (type == QEvent::MouseButtonPress)
-                timer_.lblProgress_MouseDown(button, 0, x, 0);
-            else if (type == QEvent::MouseMove)
-                timer_.lblProgress_MouseMove(button, 0, x, 0);
-            else
-                timer_.lblProgress_MouseUp(button, 0, x, 0);
-        });
-        return true;
-    }
-
-private:
-    ProgressTimer& timer_;
-    skin::PictureBox* bar_;
-};
 
 } // namespace
 
@@ -66,13 +33,12 @@ ProgressTimer::ProgressTimer(PlayerPart& player) : player_(player)
                      });
     QObject::connect(c.picSongProgress, &skin::PictureBox::mouseReleased, c.picSongProgress,
                      [this] { giveFocusBack(); });
-    thumbMouse_ = std::make_unique<ThumbMouse>(*this, c.picSongProgress);
-    c.lblProgress->installEventFilter(thumbMouse_.get());
-}
-
-ProgressTimer::~ProgressTimer()
-{
-    player_.controls.lblProgress->removeEventFilter(thumbMouse_.get());
+    // The thumb keeps its mouse: a press on it drags, only one on the bare
+    // bar seeks.
+    new ThumbMouse(c.lblProgress, c.picSongProgress,
+                   {[this](int b, double x) { lblProgress_MouseDown(b, 0, x, 0); },
+                    [this](int b, double x) { lblProgress_MouseMove(b, 0, x, 0); },
+                    [this](int b, double x) { lblProgress_MouseUp(b, 0, x, 0); }});
 }
 
 double ProgressTimer::thumbLeft() const
@@ -84,8 +50,7 @@ double ProgressTimer::thumbLeft() const
 double ProgressTimer::thumbWidth() const
 {
     const PlayerControls& c = player_.controls;
-    const int width = c.picSongProgress->contentsRect().width();
-    return width > 0 ? c.lblProgress->width() * c.picSongProgress->ScaleWidth() / width : 0.0;
+    return unitsWide(*c.picSongProgress, *c.lblProgress);
 }
 
 void ProgressTimer::giveFocusBack() const
@@ -129,9 +94,13 @@ void ProgressTimer::moveThumb()
 }
 
 // The thumb's right edge past the marker's left edge starts the next song
-// (the cross-fade); so does a song at its end. Once per song.
+// (the cross-fade); so does a song at its end. Once per song. While a song
+// is being started (a tick inside its start) nothing ends: the song before
+// stays armed, and the order of play chooses nothing it would then lose.
 bool ProgressTimer::songEnds()
 {
+    if (player_.SongStarting)
+        return false;
     const PlayerControls& c = player_.controls;
     const bool atMarker = player_.FramesPerSecond > 0 &&
                           thumbLeft() + thumbWidth() > c.picSongProgress->scaleLeft(c.lblStartFade);
@@ -172,13 +141,7 @@ void ProgressTimer::lblProgress_MouseMove(int, int, double X, double)
     if (!ProgressDragging)
         return;
     PlayerControls& c = player_.controls;
-    const double width = thumbWidth();
-    const double scale = c.picSongProgress->ScaleWidth();
-    double left = X - ProgressDragStartX + thumbLeft();
-    if (left <= 0)
-        left = 0;
-    else if (left + width >= scale)
-        left = scale - width;
+    const double left = draggedLeft(thumbLeft(), X, ProgressDragStartX, thumbWidth(), c.picSongProgress->ScaleWidth());
     c.picSongProgress->setScaleLeft(c.lblProgress, left);
     picSongProgress_MouseDown(1, 0, left, 0);
 }

@@ -4,9 +4,6 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
-
-class QObject;
 
 namespace corvane::player {
 
@@ -19,7 +16,6 @@ class PlayerPart;
 class ProgressTimer {
 public:
     explicit ProgressTimer(PlayerPart& player);
-    ~ProgressTimer();
 
     // 50 ms, started with the player and never stopped.
     core::FormTimer tmrPlay{"tmrPlay", 50};
@@ -58,7 +54,6 @@ private:
     // per song, and again only after the thumb has been back before the
     // marker and the end (a new song, or a seek back).
     bool endArmed_ = true;
-    std::unique_ptr<QObject> thumbMouse_;
 };
 
 } // namespace corvane::player

@@ -64,9 +64,14 @@ void RepeatShuffle::imgRepeatOver_Click()
 
 void RepeatShuffle::mnuRepeat_Click()
 {
+    // Repeat is on while either "on" image shows, and the hover reset
+    // settles the button on the look of the hover image that shows: the
+    // hover image of the look left goes too, so the tick and the look tell
+    // one state.
     const bool ticked = mnuRepeat && mnuRepeat->isChecked();
     controls_.noRepeat.plain->setVisible(ticked);
     controls_.repeat.plain->setVisible(!ticked);
+    (ticked ? controls_.repeat.over : controls_.noRepeat.over)->hide();
     setTick(mnuRepeat, !ticked);
 }
 

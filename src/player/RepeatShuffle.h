@@ -28,7 +28,8 @@ public:
     void imgNoRepeatOver_Click();
     // The repeat button while on: turns it off.
     void imgRepeatOver_Click();
-    // "Repeat 1": turns repeat the other way; the hover images stay as they are.
+    // "Repeat 1": turns repeat the other way; the hover image of the look
+    // it leaves is hidden, the other hover image stays as it is.
     void mnuRepeat_Click();
     // "Shuffle": flips its tick.
     void mnuShuffle_Click();

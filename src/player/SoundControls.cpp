@@ -72,6 +72,7 @@ void SoundControls::volchanged()
     s_.TargetVolume = volume;
     c_.lblMute->hide();
     menus_.mnuMusicMute->setChecked(false);
+    core::call(soundBack);
 }
 
 void SoundControls::imgVol_MouseDown(int, int X)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 namespace corvane::player {
 
@@ -41,6 +42,8 @@ public:
 
     bool SpeedDragging = false;
     int SpeedDragStartX = 0;
+    // The volume was set again, which ends mute: a fade that waited goes on.
+    std::function<void()> soundBack;
 
 private:
     void setBarWidth(int twips);

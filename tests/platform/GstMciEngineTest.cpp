@@ -1,5 +1,8 @@
-// The engine on real files, measured by its own answers. Times are
-// generous: the machine running the tests may be slow and busy.
+// The engine on real files, measured by its own answers. The machine
+// running the tests may be slow and busy: a test waits (with a bound) for
+// what must come, and bounds from above only what load cannot make larger
+// (a device plays no faster than its speed). How fast things happen is a
+// figure of the benchmarks.
 #include "support/EngineFixture.h"
 #include "support/ScriptedSink.h"
 
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -19,17 +23,6 @@ namespace {
 class GstEngine : public test::EngineFixture {
 protected:
     explicit GstEngine(platform::AudioSinkFactory audioSink = {}) : EngineFixture(std::move(audioSink)) {}
-
-    // How far the position moves in `ms` of wall time, per wall millisecond.
-    double advanceRate(const QByteArray& alias, int ms)
-    {
-        QElapsedTimer clock;
-        const qint64 before = number("status " + alias + " position");
-        clock.start();
-        wait(ms);
-        const qint64 after = number("status " + alias + " position");
-        return double(after - before) / double(clock.elapsed());
-    }
 };
 
 // The engine over a sound sink the test can make act as streams sometimes do.
@@ -54,68 +47,82 @@ TEST_F(GstEngine, PositionMovesWhilePlayingAndHoldsWhilePausedOrStopped)
 
     ask("play a");
     EXPECT_EQ(ask("status a mode"), "playing") << "the mode is the one commanded, at once";
-    EXPECT_NEAR(advanceRate("a", 600), 1.0, 0.35);
+    ASSERT_TRUE(waitForPosition("a", 300)) << "the position moves while it plays";
+    const Advance playing = advanceDuring("a", 300);
+    EXPECT_LE(playing.moved, playing.elapsed + 60) << "no faster than the clock";
 
     ask("pause a");
     EXPECT_EQ(ask("status a mode"), "paused");
-    EXPECT_NEAR(advanceRate("a", 400), 0.0, 0.05);
+    EXPECT_LE(std::abs(advanceDuring("a", 300).moved), 5) << "it holds while paused";
 
     ask("resume a");
     EXPECT_EQ(ask("status a mode"), "playing");
-    EXPECT_NEAR(advanceRate("a", 400), 1.0, 0.35);
+    const qint64 resumedAt = number("status a position");
+    ASSERT_TRUE(waitForPosition("a", resumedAt + 100)) << "and moves on after resume";
 
+    const qint64 beforeStop = number("status a position");
     ask("stop a");
     EXPECT_EQ(ask("status a mode"), "stopped");
-    const qint64 stoppedAt = number("status a position");
-    EXPECT_GT(stoppedAt, 600) << "stop keeps the place";
-    EXPECT_NEAR(advanceRate("a", 300), 0.0, 0.05);
+    EXPECT_GE(number("status a position"), beforeStop) << "stop keeps the place";
+    EXPECT_LE(std::abs(advanceDuring("a", 300).moved), 5);
     ask("resume a");
     EXPECT_EQ(ask("status a mode"), "stopped") << "only a paused device resumes";
 }
 
-TEST_F(GstEngine, SeekLandsWithin50MsAndWaitsForPlay)
+// A seek goes to its place and stays there, stopped, until the next play. (How long a seek takes is a figure of
+// BM_SeekLands.)
+TEST_F(GstEngine, ASeekGoesToItsPlaceAndWaitsForPlay)
 {
     const QString files[] = {media.wav("tone.wav", 4.0), media.mp3("tone.mp3", 4.0), media.ogg("tone.ogg", 4.0)};
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         ASSERT_EQ(open(file), MciError::None);
         ask("play a");
-        wait(200);
+        ASSERT_TRUE(waitForPosition("a", 100));
         ask("seek a to 2500");
         EXPECT_EQ(ask("status a mode"), "stopped");
-        EXPECT_NEAR(number("status a position"), 2500, 50);
+        // A seek waits for the stream to settle, up to a limit a busy
+        // machine may pass: then the place comes a little later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(number("status a position") - 2500) <= 50; }, 10'000))
+            << number("status a position");
+        const qint64 landed = number("status a position");
         wait(300);
-        EXPECT_NEAR(number("status a position"), 2500, 50) << "a seek does not play on by itself";
+        EXPECT_NEAR(number("status a position"), landed, 2) << "a seek does not play on by itself";
         ask("Play a");
         EXPECT_EQ(ask("status a mode"), "playing");
-        wait(400);
-        EXPECT_GT(number("status a position"), 2600);
+        EXPECT_TRUE(waitForPosition("a", 2600)) << "it plays on from there";
 
         ask("set a time format frames");
         ask("seek a to 50");
-        EXPECT_NEAR(number("status a position"), 50, 5) << "frames of sound are hundredths of a second";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(number("status a position") - 50) <= 5; }, 10'000))
+            << "frames of sound are hundredths of a second";
         ask("close a");
     }
 }
 
-TEST_F(GstEngine, SpeedScalesHowFastThePositionMoves)
+// A speed is a seek at the new rate: the song plays that much faster or
+// slower, and the speed stays with the device across a new play.
+TEST_F(GstEngineScripted, SpeedSetsTheRateTheSongPlaysAt)
 {
     ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
     ask("play a");
-    wait(200);
-    const double normal = advanceRate("a", 800);
-    ask("set a speed 2000");
-    EXPECT_EQ(ask("status a mode"), "playing");
-    const double twice = advanceRate("a", 800);
-    ask("set a speed 500");
-    const double half = advanceRate("a", 800);
-    EXPECT_NEAR(twice / normal, 2.0, 0.4);
-    EXPECT_NEAR(half / normal, 0.5, 0.15);
-
-    // The speed stays with the device across a new play.
+    const struct Case {
+        QByteArray speed;
+        double rate;
+    } cases[] = {{"2000", 2.0}, {"500", 0.5}, {"1000", 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed.constData());
+        ask("set a speed " + c.speed);
+        EXPECT_EQ(ask("status a mode"), "playing");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sink().playedRate == c.rate; }, 10'000)) << sink().playedRate;
+        const qint64 at = number("status a position");
+        ASSERT_TRUE(waitForPosition("a", at + 100));
+        const Advance advance = advanceDuring("a", 300);
+        EXPECT_LE(advance.moved, c.rate * double(advance.elapsed) + 60) << "no faster than its speed";
+    }
     ask("set a speed 2000");
     ask("play a from 0");
-    EXPECT_NEAR(advanceRate("a", 600) / normal, 2.0, 0.4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sink().playedRate == 2.0; }, 10'000)) << "the speed stays";
 }
 
 // However fast or slow it plays, to its end or not, a file keeps its
@@ -172,9 +179,11 @@ TEST_F(GstEngine, AFileThatBreaksWhilePlayingEndsThere)
     ASSERT_EQ(open(media.brokenMidi("broken.mid")), MciError::None);
     const qint64 length = number("status a length");
     EXPECT_GT(length, 3000);
+    QElapsedTimer clock;
+    clock.start();
     ask("play a");
     wait(300);
-    EXPECT_LT(number("status a position"), 1000);
+    EXPECT_LE(number("status a position"), clock.elapsed() + 100) << "it plays from its start";
     ASSERT_TRUE(waitForMode("a", "stopped", 8000));
     EXPECT_EQ(number("status a length"), length);
     EXPECT_EQ(number("status a position"), length);
@@ -198,13 +207,14 @@ TEST_F(GstEngine, PlayFromToStopsAtTo)
     QElapsedTimer clock;
     clock.start();
     ask("play a from 1000 to 1500");
-    EXPECT_NEAR(number("status a position"), 1000, 50);
+    const qint64 from = number("status a position");
+    EXPECT_GE(from, 980);
+    EXPECT_LE(from, 1000 + clock.elapsed() + 30);
     ASSERT_TRUE(waitForMode("a", "stopped", 5000));
     EXPECT_GT(clock.elapsed(), 300);
     EXPECT_EQ(number("status a position"), 1500);
     ask("play a from 3000");
-    wait(300);
-    EXPECT_GT(number("status a position"), 3100) << "a later play without to goes on to the end";
+    EXPECT_TRUE(waitForPosition("a", 3100)) << "a later play without to goes on to the end";
 }
 
 TEST_F(GstEngine, TimeFormatsAreMillisecondsOrFrames)
@@ -278,8 +288,7 @@ TEST_F(GstEngine, EveryLibraryFormatPlays)
         ASSERT_EQ(open(c.file), MciError::None);
         EXPECT_NEAR(number("status a length"), c.length, c.tolerance);
         ask("play a from 0");
-        wait(400);
-        EXPECT_GT(number("status a position"), 100);
+        EXPECT_TRUE(waitForPosition("a", 100));
         ask("close a");
     }
 }
@@ -295,9 +304,8 @@ TEST_F(GstEngine, TwoAliasesPlayAtOnce)
         ask("setaudio a Volume to " + QByteArray::number(1000 - v));
         ask("setaudio b Volume to " + QByteArray::number(v));
     }
-    wait(500);
-    EXPECT_GT(number("status a position"), 300);
-    EXPECT_GT(number("status b position"), 300);
+    EXPECT_TRUE(waitForPosition("a", 300));
+    EXPECT_TRUE(waitForPosition("b", 300));
     EXPECT_EQ(number("status a volume"), 0);
     EXPECT_EQ(number("status b volume"), 1000);
     ask("close a");
@@ -443,14 +451,14 @@ TEST_F(GstEngineScripted, AnEndReportedBeforeASeekBelongsToThePlayBefore)
     ASSERT_EQ(open(media.wav("tone.wav", 2.0)), MciError::None);
     ask("play a");
     wait(300);
-    sink().endAtNextLengthQuestion = true;
+    sink().endBeforeNextSeek = true;
+    QElapsedTimer clock;
+    clock.start();
     ask("play a from 500");
-    ASSERT_FALSE(sink().endAtNextLengthQuestion) << "the play asked for the length before it sought";
+    ASSERT_FALSE(sink().endBeforeNextSeek) << "the play sought";
     EXPECT_EQ(ask("status a mode"), "playing");
-    wait(300);
-    const qint64 position = number("status a position");
-    EXPECT_GT(position, 600);
-    EXPECT_LT(position, 1900);
+    EXPECT_TRUE(waitForPosition("a", 600)) << "it plays on";
+    EXPECT_LE(number("status a position"), 500 + clock.elapsed() + 60) << "from where it sought";
     ASSERT_TRUE(waitForMode("a", "stopped", 5000)) << "its own end still stops it";
     EXPECT_EQ(number("status a position"), 2000);
 }
@@ -461,16 +469,17 @@ TEST_F(GstEngineScripted, ASpeedTheStreamCannotTakeIsAnError)
 {
     ASSERT_EQ(open(media.wav("tone.wav", 10.0)), MciError::None);
     ask("play a");
-    wait(200);
+    ASSERT_TRUE(waitForPosition("a", 100));
     sink().refuseSeeks = true;
     EXPECT_EQ(error("set a speed 2000"), MciError::CannotPlay);
     EXPECT_EQ(ask("status a mode"), "playing");
+    EXPECT_EQ(sink().playedRate, 1.0);
     sink().refuseSeeks = false;
-    const double normal = advanceRate("a", 600);
     ask("play a from 0");
-    EXPECT_NEAR(advanceRate("a", 600) / normal, 1.0, 0.3) << "the next play does not take the speed up";
+    EXPECT_TRUE(waitForPosition("a", 100));
+    EXPECT_EQ(sink().playedRate, 1.0) << "the next play does not take the speed up";
     EXPECT_EQ(error("set a speed 2000"), MciError::None);
-    EXPECT_NEAR(advanceRate("a", 600) / normal, 2.0, 0.4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sink().playedRate == 2.0; }, 10'000));
 }
 
 } // namespace

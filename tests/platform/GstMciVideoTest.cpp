@@ -24,6 +24,11 @@ bool isRed(QRgb c)
     return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70;
 }
 
+bool isBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 70;
+}
+
 class GstVideo : public test::EngineFixture {
 protected:
     GstVideo()
@@ -45,14 +50,14 @@ protected:
         return shown.pixel((QPointF(point) * shown.devicePixelRatio()).toPoint());
     }
 
-    // Waits until the picture is red at a point, at most ten seconds (a
-    // loaded machine may drop late frames for a while after the picture's
-    // size changes).
-    bool redAt(QPoint point)
+    // Waits until the picture is red (or the colour asked) at a point, at
+    // most ten seconds (a loaded machine may drop late frames for a while
+    // after the picture's size changes).
+    bool redAt(QPoint point, bool (*colour)(QRgb) = isRed)
     {
         for (int i = 0; i < 500; ++i) {
             wait(20);
-            if (isRed(colourAt(point)))
+            if (colour(colourAt(point)))
                 return true;
         }
         return false;
@@ -124,8 +129,8 @@ TEST_F(GstVideo, TwoDevicesDrawSideBySide)
     ask("play a");
     ask("play b");
     EXPECT_TRUE(redAt({100, 150}));
-    const QRgb right = colourAt({300, 150});
-    EXPECT_TRUE(qBlue(right) > 200 && qRed(right) < 70) << std::hex << right;
+    EXPECT_TRUE(redAt({300, 150}, isBlue)) << std::hex << colourAt({300, 150});
+    EXPECT_TRUE(isRed(colourAt({100, 150}))) << "each keeps its own half";
 }
 
 // The player places the picture right after each play: the stream takes

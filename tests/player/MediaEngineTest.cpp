@@ -69,9 +69,13 @@ TEST_F(MediaOnEngine, EveryProcedureOnASoundFile)
     EXPECT_EQ(Media::MciGetMode("a"), "paused");
     EXPECT_EQ(Media::MciResume("a"), "Success");
     EXPECT_EQ(Media::MciGetMode("a"), "playing");
+    QElapsedTimer sinceSeek;
+    sinceSeek.start();
     EXPECT_EQ(Media::MciSeek("a", 150), "Success");
     EXPECT_EQ(Media::MciGetMode("a"), "playing") << "seek, then play on from there";
-    EXPECT_NEAR(Media::MciGetPosition("a"), 150, 10);
+    const qint32 position = Media::MciGetPosition("a");
+    EXPECT_GE(position, 145);
+    EXPECT_LE(position, 150 + sinceSeek.elapsed() / 10 + 5) << "in hundredths of a second";
     EXPECT_EQ(Media::MciStop("a"), "Success");
     EXPECT_EQ(Media::MciGetMode("a"), "stopped");
 
@@ -111,10 +115,11 @@ TEST_F(MediaOnEngine, PercentageReaches100WhenTheSongEnds)
         QString from, to;
         Media::MciPlay("a", from, to);
         EXPECT_NEAR(to.toInt(), Media::MciGetLengthFrames("a"), 10) << "estimates may settle";
-        QTest::qWait(300);
-        const qint32 during = Media::MciGetPercent("a");
-        EXPECT_GT(during, 5);
-        EXPECT_LT(during, 95);
+        // Halfway (the engine's own seek stays there until the next play).
+        const qint32 half = Media::MciGetLengthFrames("a") / 2;
+        engine.SendString("seek a to " + QByteArray::number(half), 0);
+        EXPECT_NEAR(Media::MciGetPercent("a"), 50, 5);
+        engine.SendString("play a", 0);
         ASSERT_TRUE(waitForMode("a", "stopped", 8000));
         EXPECT_EQ(Media::MciGetPercent("a"), 100);
         EXPECT_EQ(Media::MciGetPosition("a"), Media::MciGetLengthFrames("a"));

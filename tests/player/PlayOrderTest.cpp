@@ -42,9 +42,11 @@ protected:
             playing = true;
             played << filename;
             playing = false;
-            return refused.contains(filename) ? answerRefused : PlayOutcome::Played;
+            return refused.contains(filename) ? PlayOutcome::Refused : PlayOutcome::Played;
         };
         order.GetSongInfo = [this](qint64 id) { return order.PlaySong(QStringLiteral("#%1").arg(id)); };
+        order.GiveUp = [this] { ++gaveUp; };
+        order.Starting = [this] { return starting; };
         shuffle.setCheckable(true);
         order.switches.mnuShuffle = &shuffle;
     }
@@ -74,7 +76,8 @@ protected:
     QAction shuffle;
     QStringList played;
     QSet<QString> refused;
-    PlayOutcome answerRefused = PlayOutcome::Refused;
+    int gaveUp = 0;
+    bool starting = false;
     bool playing = false;
 };
 
@@ -196,6 +199,7 @@ TEST_F(PlayOrder, RefusedFilesArePassedOverInALoop)
     player.EndOfSongCode();
     EXPECT_EQ(played, QStringList({"/m/1.mp3", "", "/m/2.mp3", "/m/3.mp3"})) << "a SongID no song has is refused too";
     EXPECT_EQ(player.lstNowPlaying.ListIndex, 3);
+    EXPECT_EQ(gaveUp, 0);
 
     // A refused cued file is taken off the cue list; the queue goes on.
     played.clear();
@@ -205,31 +209,75 @@ TEST_F(PlayOrder, RefusedFilesArePassedOverInALoop)
     player.EndOfSongCode();
     EXPECT_EQ(played, QStringList({"/m/gone.mp3", "/m/1.mp3"}));
     EXPECT_EQ(cue.ListCount(), 0);
+    EXPECT_EQ(gaveUp, 0);
 }
 
-TEST_F(PlayOrder, EveryFileRefusedEndsTheTries)
+// Each entry of the queue and the cue list is tried once at most; when all
+// were refused the player gives up, once. Nothing to try: no give-up.
+TEST_F(PlayOrder, EveryFileRefusedGivesUpOnceAndNothingToTryDoesNot)
 {
     struct Case {
         const char* what;
-        PlayOutcome answer;
+        QStringList queue;
+        QStringList cued;
         bool repeatOn;
+        std::function<PlayOutcome()> start;
         int tries;
+        int gaveUp;
     } cases[] = {
-        {"the player gives up at once", PlayOutcome::GaveUp, false, 1},
-        {"a player that never gives up: each entry once, one more", PlayOutcome::Refused, false, 4},
-        {"repeat of a missing file", PlayOutcome::Refused, true, 4},
+        {"the end of a song", {"1", "2", "3"}, {}, false, [&] { player.EndOfSongCode(); return PlayOutcome::GaveUp; }, 3, 1},
+        {"the cue list's entries too", {"1", "2"}, {"/m/c.mp3"}, false,
+         [&] { player.EndOfSongCode(); return PlayOutcome::GaveUp; }, 3, 1},
+        {"repeat of a missing file", {"1", "2", "3"}, {}, true,
+         [&] { player.EndOfSongCode(); return PlayOutcome::GaveUp; }, 3, 1},
+        {"repeat with an empty queue", {}, {}, true, [&] { player.EndOfSongCode(); return PlayOutcome::GaveUp; }, 1, 1},
+        {"a chosen entry counts as tried", {"1", "2", "3"}, {}, false, [&] { return order.PlayChosen("1"); }, 3, 1},
+        {"the only entry, chosen", {"1"}, {}, false, [&] { return order.PlayChosen("1"); }, 1, 1},
+        {"a file from outside, then the queue", {"1", "2"}, {}, false,
+         [&] { return order.PlayFile("/m/typed.mp3"); }, 3, 1},
+        {"a file from outside, nothing to try", {}, {}, false, [&] { return order.PlayFile("/m/typed.mp3"); }, 1, 0},
+        {"the end of a song, nothing to try", {}, {}, false,
+         [&] { player.EndOfSongCode(); return PlayOutcome::Refused; }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         played.clear();
-        answerRefused = c.answer;
+        gaveUp = 0;
         repeat(c.repeatOn);
-        player.lstNowPlaying.items = {"1", "2", "3"};
+        player.lstNowPlaying.items = c.queue;
         player.lstNowPlaying.ListIndex = 0;
-        refused = {"/m/1.mp3", "/m/2.mp3", "/m/3.mp3", "/m/now.mp3"};
-        player.EndOfSongCode();
-        EXPECT_EQ(played.size(), c.tries);
+        cue.lstCuedSongsPath.Clear();
+        cuedTexts.clear();
+        cueEntries(c.cued);
+        cue.CueHeadIsPath = !c.cued.isEmpty();
+        refused = {"/m/1.mp3", "/m/2.mp3", "/m/3.mp3", "/m/now.mp3", "/m/c.mp3", "/m/typed.mp3", "#1"};
+        EXPECT_EQ(c.start(), c.gaveUp ? PlayOutcome::GaveUp : PlayOutcome::Refused);
+        EXPECT_EQ(played.size(), c.tries) << played.join(", ").toStdString();
+        EXPECT_EQ(gaveUp, c.gaveUp);
     }
+}
+
+// A song being started (its start lets timers run): a tick or a key that
+// ends the song there chooses nothing, so it takes no cue entry and moves
+// no queue entry that the start would then refuse as busy.
+TEST_F(PlayOrder, NothingIsChosenWhileASongIsBeingStarted)
+{
+    cueEntries({"/m/cued.mp3"});
+    cue.CueHeadIsPath = true;
+    player.lstNowPlaying.items = {"1", "2"};
+    player.lstNowPlaying.ListIndex = 0;
+    starting = true;
+    player.EndOfSongCode();
+    EXPECT_EQ(order.PlayFile("/m/typed.mp3"), PlayOutcome::Busy);
+    EXPECT_EQ(order.PlayChosen("2"), PlayOutcome::Busy);
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(cue.ListCount(), 1);
+    EXPECT_TRUE(cue.CueHeadIsPath);
+    EXPECT_EQ(player.lstNowPlaying.ListIndex, 0);
+
+    starting = false;
+    player.EndOfSongCode();
+    EXPECT_EQ(played, QStringList{"/m/cued.mp3"});
 }
 
 TEST_F(PlayOrder, AChosenTrackPlaysAndARefusedOneMovesOn)
@@ -311,6 +359,46 @@ TEST_F(PlayOrder, RepeatAndShuffleSwitches)
     EXPECT_TRUE(shuffle.isChecked());
     order.switches.mnuShuffle_Click();
     EXPECT_FALSE(shuffle.isChecked());
+}
+
+// The button and "Repeat 1" switch one state: whichever turned repeat on,
+// the other turns it off, and no hover image is left showing the look the
+// menu left (the hover reset would bring that look back).
+TEST_F(PlayOrder, TheRepeatButtonAndTheMenuShowOneState)
+{
+    QAction mnuRepeat;
+    mnuRepeat.setCheckable(true);
+    order.switches.mnuRepeat = &mnuRepeat;
+    player::PlayerControls& c = player.controls;
+    const auto shown = [](const skin::SkinImage* image) { return image->isVisibleTo(image->parentWidget()); };
+    player.lstNowPlaying.items = {"1"};
+
+    // On by the button (its hover image up), off from the menu.
+    order.switches.imgNoRepeatOver_Click();
+    ASSERT_TRUE(shown(c.repeat.over));
+    order.switches.mnuRepeat_Click();
+    EXPECT_FALSE(mnuRepeat.isChecked());
+    EXPECT_FALSE(order.switches.repeatOn());
+    EXPECT_FALSE(shown(c.repeat.over));
+    EXPECT_FALSE(shown(c.repeat.plain));
+    EXPECT_TRUE(shown(c.noRepeat.plain));
+    player.EndOfSongCode();
+    EXPECT_EQ(played, QStringList{"/m/1.mp3"}) << "no repeat";
+
+    // On from the menu while the "off" hover image is up, off by the button.
+    played.clear();
+    c.noRepeat.over->show();
+    order.switches.mnuRepeat_Click();
+    EXPECT_TRUE(mnuRepeat.isChecked());
+    EXPECT_TRUE(order.switches.repeatOn());
+    EXPECT_FALSE(shown(c.noRepeat.over));
+    EXPECT_FALSE(shown(c.noRepeat.plain));
+    EXPECT_TRUE(shown(c.repeat.plain));
+    player.EndOfSongCode();
+    EXPECT_EQ(played, QStringList{"/m/now.mp3"}) << "repeat";
+    order.switches.imgRepeatOver_Click();
+    EXPECT_FALSE(mnuRepeat.isChecked());
+    EXPECT_FALSE(order.switches.repeatOn());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Starting songs on the real engine: what a start sets, records and shows,
-// the files that are refused, the skip over refused files of the queue, a
-// start inside a start, and the transport buttons.
+// the files that are refused, the order of play going on over refused files
+// and giving up, a start inside a start, and the transport buttons.
 #include "support/PlayerFixture.h"
 
 #include "player/Media.h"
@@ -76,10 +76,12 @@ TEST_F(Playback, HistoryRefusesOnlyAnImmediateRepeatAndLoadingCountsNoPlays)
     EXPECT_EQ(player().controls.lblFileNowPlaying->text(), a);
 }
 
-// Nothing is recorded for a file that does not play, whatever the reason.
-TEST_F(Playback, RefusedFilesLeaveNoTrace)
+// Nothing is recorded for a file that does not play, whatever the reason;
+// with nothing else to try (an empty queue, nothing cued) only "No Such
+// File" shows and the song that played plays on.
+TEST_F(Playback, RefusedFilesLeaveNoTraceAndTheSongPlaysOn)
 {
-    const QString good = media.wav("Good.wav", 2.0);
+    const QString good = media.wav("Good.wav", 5.0);
     const struct Case {
         const char* what;
         QString path;
@@ -88,110 +90,126 @@ TEST_F(Playback, RefusedFilesLeaveNoTrace)
         {"not a media name", media.wav("Sound.txt", 1.0)},
         {"text named .mp3", media.text("Shopping.mp3")},
         {"no length", emptyWav(media.path("Silence.wav"))},
-        {"empty path", QString()},
+        {"empty path (a cancelled \"Open Song\")", QString()},
         {"a folder", media.path(QString())},
     };
     ASSERT_TRUE(player().PlaySong(good));
-    for (int i = 0; i < 10; ++i)
-        player().lstNowPlaying.AddItem(good);
-    int skips = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addSong(c.path);
         const int before = player().MissingFileCount;
-        EXPECT_FALSE(player().playSong(c.path, [&] { ++skips; }));
-        EXPECT_EQ(skips, before + 1) << "one step on to the next entry";
+        EXPECT_FALSE(player().PlaySong(c.path));
         EXPECT_FALSE(player().controls.lblNoFile->isHidden());
         EXPECT_EQ(player().MissingFileCount, before + 1);
         EXPECT_EQ(playCount(c.path), 0);
         EXPECT_EQ(player().CurrentAlias, "a") << "the song that played goes on";
         EXPECT_EQ(player().controls.lblFileNowPlaying->text(), good);
-        EXPECT_NE(mode("a"), "ERROR");
+        EXPECT_EQ(mode("a"), "playing");
+        EXPECT_FALSE(player().PlaybackStopped);
         EXPECT_EQ(mode("b"), "ERROR") << "a refused file is closed again";
     }
     EXPECT_EQ(musicHistory(), QStringList{good});
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing was tried, so nothing was given up";
 }
 
-// The library's step to the next entry of the queue, as EndOfSongCode
-// takes it: one PlaySong of the next entry.
-struct QueueStep {
-    player::PlayerPart& player;
-    int calls = 0;
-    void operator()()
-    {
-        ++calls;
-        core::HiddenList& queue = player.lstNowPlaying;
-        queue.ListIndex = queue.ListIndex + 1 < queue.ListCount() ? queue.ListIndex + 1 : 0;
-        player.PlaySong(queue.List(queue.ListIndex));
-    }
-};
-
-TEST_F(Playback, MissingFilesOfTheQueueAreSkippedInALoopUntilOneIsThere)
+// A refused file moves on through the order of play in one loop: from a
+// track chosen in the queue, from a file from outside it (typed, dropped,
+// handed over), and at a song's end, the next file that plays ends it.
+TEST_F(Playback, RefusedFilesArePassedOverInTheOrderOfPlayUntilOneIsThere)
 {
-    const QString there = media.wav("There.wav", 1.0);
-    for (const QString& entry : {media.path("1.mp3"), media.path("2.mp3"), there, media.path("4.mp3")})
-        player().lstNowPlaying.AddItem(entry);
-    player().lstNowPlaying.ListIndex = 0;
-    QueueStep next{player()};
-    EXPECT_FALSE(player().playSong(player().lstNowPlaying.List(0), std::ref(next)));
-    EXPECT_EQ(next.calls, 2);
-    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), there);
-    EXPECT_EQ(player().MissingFileCount, 0);
-    EXPECT_TRUE(player().controls.lblNoFile->isHidden());
-    EXPECT_TRUE(dialogs.shown.isEmpty());
-}
-
-// Every file refused: the message once, playback stopped, and never a call
-// deeper than PlaySong, next entry, PlaySong.
-TEST_F(Playback, AQueueOfMissingFilesEndsWithOneMessageAndStops)
-{
-    const QString playing = media.wav("Playing.wav", 5.0);
-    ASSERT_TRUE(player().PlaySong(playing));
-    for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
-        player().lstNowPlaying.AddItem(media.path(name));
-    QueueStep next{player()};
-    EXPECT_FALSE(player().playSong(player().lstNowPlaying.List(0), std::ref(next)));
-    EXPECT_EQ(next.calls, 2);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].prompt, kAllMissing);
-    EXPECT_EQ(dialogs.shown[0].style, platform::Msg::OKOnly);
-    EXPECT_EQ(dialogs.shown[0].title, "") << "the application's title";
-    EXPECT_TRUE(player().PlaybackStopped);
-    EXPECT_EQ(mode("a"), "ERROR") << "stopped and closed";
-    EXPECT_FALSE(player().controls.play.plain->isHidden());
-    EXPECT_EQ(player().MissingFileCount, 3);
-
-    // One more refused file later (a key, the marker): past the queue's
-    // size, one message again and no loop.
-    dialogs.shown.clear();
-    next.calls = 0;
-    EXPECT_FALSE(player().playSong(media.path("5.mp3"), std::ref(next)));
-    EXPECT_EQ(next.calls, 0);
-    EXPECT_EQ(dialogs.shown.size(), 1);
-}
-
-TEST_F(Playback, RepeatOfAMissingFileWithAnEmptyQueueShowsTheMessageOnce)
-{
-    const QString gone = media.path("Gone.mp3");
-    int replays = 0;
-    const auto repeat = [&] {
-        ++replays;
-        player().PlaySong(gone);
+    const QString there = media.wav("There.wav", 5.0);
+    const QString gone[] = {media.path("1.mp3"), media.path("2.mp3"), media.path("4.mp3")};
+    const struct Case {
+        const char* what;
+        std::function<void()> start;
+    } cases[] = {
+        {"a track chosen from the queue", [&] { player().order.PlayChosen(gone[0]); }},
+        {"a file from outside the queue", [&] { player().PlaySong(media.path("Typed.mp3")); }},
+        {"the end of a song", [&] { player().EndOfSongCode(); }},
     };
-    EXPECT_FALSE(player().playSong(gone, repeat));
-    EXPECT_EQ(replays, 0);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(dialogs.shown[0].prompt, kAllMissing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().imgStopOver_Click();
+        player().MissingFileCount = 0;
+        player().lstNowPlaying.Clear();
+        for (const QString& entry : {gone[0], gone[1], there, gone[2]})
+            player().lstNowPlaying.AddItem(entry);
+        player().lstNowPlaying.ListIndex = 0;
+        c.start();
+        EXPECT_EQ(player().controls.lblFileNowPlaying->text(), there);
+        EXPECT_EQ(player().lstNowPlaying.ListIndex, 2);
+        EXPECT_EQ(mode(player().CurrentAlias), "playing");
+        EXPECT_EQ(player().MissingFileCount, 0);
+        EXPECT_TRUE(player().controls.lblNoFile->isHidden());
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
 
-    // With a queue of two, the repeat is tried once more, then the message.
-    dialogs.shown.clear();
-    player().MissingFileCount = 0;
-    player().lstNowPlaying.AddItem(gone);
-    player().lstNowPlaying.AddItem(gone);
-    EXPECT_FALSE(player().playSong(gone, repeat));
-    EXPECT_EQ(replays, 1);
-    EXPECT_EQ(dialogs.shown.size(), 1);
+// Every file the order tried refused: the message once, playback stopped,
+// each entry tried once, whichever way the run began.
+TEST_F(Playback, WhenEveryFileTriedIsRefusedThePlayerGivesUpOnce)
+{
+    const QString playing = media.wav("Playing.wav", 8.0);
+    const struct Case {
+        const char* what;
+        std::function<player::PlayOutcome()> start;
+        int refused;
+    } cases[] = {
+        {"a track chosen from the queue", [&] { return player().order.PlayChosen(media.path("1.mp3")); }, 3},
+        {"a file from outside the queue", [&] { return player().order.PlayFile(media.path("5.mp3")); }, 4},
+        {"the end of a song",
+         [&] {
+             player().EndOfSongCode();
+             return player::PlayOutcome::GaveUp;
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        ASSERT_TRUE(player().PlaySong(playing));
+        player().lstNowPlaying.Clear();
+        for (const char* name : {"1.mp3", "2.mp3", "3.mp3"})
+            player().lstNowPlaying.AddItem(media.path(name));
+        player().lstNowPlaying.ListIndex = 0;
+        EXPECT_EQ(c.start(), player::PlayOutcome::GaveUp);
+        EXPECT_EQ(player().MissingFileCount, c.refused) << "each entry once";
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].prompt, kAllMissing);
+        EXPECT_EQ(dialogs.shown[0].style, platform::Msg::OKOnly);
+        EXPECT_EQ(dialogs.shown[0].title, "") << "the application's title";
+        EXPECT_TRUE(player().PlaybackStopped);
+        EXPECT_EQ(mode("a"), "ERROR") << "stopped and closed";
+        EXPECT_EQ(mode("b"), "ERROR");
+        EXPECT_FALSE(player().controls.play.plain->isHidden());
+        player().MissingFileCount = 0;
+    }
+}
+
+// Repeat of a song whose file has gone: it is tried as often as the queue
+// has entries (once with none), then the message.
+TEST_F(Playback, RepeatOfAFileThatHasGoneGivesUpAfterTryingIt)
+{
+    const QString song = media.wav("Song.wav", 5.0);
+    player().controls.repeat.plain->show();
+    player().controls.noRepeat.plain->hide();
+    for (const int entries : {0, 2}) {
+        SCOPED_TRACE(entries);
+        dialogs.shown.clear();
+        player().MissingFileCount = 0;
+        QFile::remove(song);
+        ASSERT_TRUE(QFile::copy(media.wav("Source.wav", 5.0), song));
+        ASSERT_TRUE(player().PlaySong(song));
+        player().lstNowPlaying.Clear();
+        for (int i = 0; i < entries; ++i)
+            player().lstNowPlaying.AddItem(song);
+        Media::MciCloseAll();
+        ASSERT_TRUE(QFile::remove(song));
+        player().EndOfSongCode();
+        EXPECT_EQ(player().MissingFileCount, std::max(entries, 1));
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].prompt, kAllMissing);
+    }
 }
 
 // PlaySong lets pending events run: a timer that fires there (the progress
@@ -300,20 +318,45 @@ TEST_F(Playback, TheSongPlayingGoesToTheDesktopOnlyWhileThePreferenceIsOn)
 }
 
 // A pause during a cross-fade gives the fade up: Play resumes the song that
-// came in and closes the other.
-TEST_F(Playback, PlayAfterAPausedCrossFadeResumesTheNewSongOnly)
+// came in, at the volume the bar shows (silent while muted), and closes the
+// other.
+TEST_F(Playback, PlayAfterAPausedCrossFadeResumesTheNewSongOnlyAtTheBarsVolume)
 {
-    ASSERT_TRUE(player().PlaySong(media.wav("Old.wav", 8.0)));
-    ASSERT_TRUE(player().PlaySong(media.wav("New.wav", 8.0)));
-    player().fade.tmrFade_Timer();
-    player().playback.imgPauseOver_Click();
-    EXPECT_FALSE(player().tmrFade.isActive());
-    EXPECT_EQ(mode("a"), "paused");
-    EXPECT_EQ(mode("b"), "paused");
-    player().playback.imgPlayOver_Click();
-    EXPECT_EQ(mode("b"), "playing");
-    EXPECT_EQ(mode("a"), "ERROR");
-    EXPECT_EQ(volume("b"), 2) << "the volume it had";
+    const struct Case {
+        const char* what;
+        int barTwips;
+        bool muted;
+        qint32 resumedAt;
+    } cases[] = {
+        {"full volume", 1785, false, 100},
+        {"the bar at 40", 714, false, 40},
+        {"muted", 1785, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().sound.imgVol_MouseDown(1, c.barTwips);
+        ASSERT_TRUE(player().PlaySong(media.wav("Old.wav", 8.0)));
+        ASSERT_TRUE(player().PlaySong(media.wav("New.wav", 8.0)));
+        for (int tick = 0; tick < 3; ++tick)
+            player().fade.tmrFade_Timer();
+        ASSERT_EQ(volume("b"), 6);
+        if (c.muted)
+            player().sound.mnuMusicMute_Click();
+        player().playback.imgPauseOver_Click();
+        EXPECT_FALSE(player().tmrFade.isActive());
+        EXPECT_EQ(mode("a"), "paused");
+        EXPECT_EQ(mode("b"), "paused");
+        player().playback.imgPlayOver_Click();
+        EXPECT_EQ(mode("b"), "playing");
+        EXPECT_EQ(mode("a"), "ERROR");
+        EXPECT_EQ(volume("b"), c.resumedAt);
+        EXPECT_FALSE(player().tmrFade.isActive()) << "the fade stays given up";
+        if (c.muted) {
+            player().sound.mnuMusicMute_Click();
+            EXPECT_FALSE(player().tmrFade.isActive()) << "also when the sound comes back";
+        }
+        player().imgStopOver_Click();
+    }
 }
 
 TEST_F(Playback, OpenSongAsksForAPath)
@@ -326,10 +369,21 @@ TEST_F(Playback, OpenSongAsksForAPath)
     EXPECT_EQ(dialogs.shown[0].title, "Open Song");
     EXPECT_EQ(player().controls.lblFileNowPlaying->text(), song) << "the answer trimmed";
 
-    // Cancelled: an empty path, refused like a missing file.
+    // Cancelled while the song plays and the queue is empty: an empty
+    // path, refused like a missing file; the song plays on.
     player().menus.mnuOpenMediaFile->trigger();
     EXPECT_FALSE(player().controls.lblNoFile->isHidden());
     EXPECT_EQ(player().MissingFileCount, 1);
+    EXPECT_EQ(mode("a"), "playing");
+    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), song);
+    EXPECT_EQ(dialogs.shown.size(), 2) << "the second question, no message";
+
+    // With a queue, the next entry plays, as at the end of a song.
+    const QString next = media.wav("Next.wav", 1.0);
+    player().lstNowPlaying.AddItem(next);
+    player().menus.mnuOpenMediaFile->trigger();
+    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), next);
+    EXPECT_EQ(dialogs.shown.size(), 3);
 }
 
 } // namespace

@@ -110,6 +110,35 @@ TEST_F(PlayerVideo, AVideoPlaysDockedInTheVideoArea)
     EXPECT_EQ(sidePanelClicks, 1);
 }
 
+// At the end of a video song the window's place and size are kept: the
+// next video opens where the user left the window. A sound file's end
+// keeps what there was.
+TEST_F(PlayerVideo, TheEndOfAVideoKeepsItsWindowsPlaceAndSizeForTheNext)
+{
+    const QString first = media.avi("First.avi", 3.0), second = media.avi("Second.avi", 3.0);
+    const QString song = media.wav("Song.wav", 2.0);
+    player().lstNowPlaying.items = {first, second, song, first};
+    player().lstNowPlaying.ListIndex = 0;
+    ASSERT_TRUE(player().PlaySong(first));
+    video().move(120, video().y());
+    video().resize(400, 300);
+    player().EndOfSongCode();
+    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), second);
+    EXPECT_EQ(player().VideoLeft, 120 * skin::kTwipsPerPixel);
+    EXPECT_EQ(player().VideoSize, QString("%1,%2").arg(400 * skin::kTwipsPerPixel).arg(300 * skin::kTwipsPerPixel));
+    EXPECT_EQ(video().size(), QSize(400, 300)) << "the next video at that size";
+    EXPECT_EQ(video().x(), 120);
+
+    video().showMaximized();
+    player().EndOfSongCode();
+    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), song);
+    EXPECT_EQ(player().VideoSize, "Max");
+    player().EndOfSongCode(); // a sound file's end
+    EXPECT_EQ(player().controls.lblFileNowPlaying->text(), first);
+    EXPECT_EQ(player().VideoSize, "Max");
+    EXPECT_TRUE(video().isMaximized());
+}
+
 TEST_F(PlayerVideo, AStoredMaximisedWindowStaysMaximised)
 {
     player().VideoSize = "Max";

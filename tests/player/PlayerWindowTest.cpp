@@ -16,9 +16,11 @@
 #include "support/PlayerFixture.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMedia.h"
+#include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -155,6 +157,54 @@ TEST_F(PlayerInWindow, TheLayoutKeepsTheMarkerWhereThePresetPutsIt)
     main.Form_Resize();
     const double width = player::unitsWide(*c.picSongProgress, *c.lblStartFade);
     EXPECT_NEAR(c.picSongProgress->scaleLeft(c.lblStartFade), c.picSongProgress->ScaleWidth() - width, 0.01);
+}
+
+// Repeat turned on by its button and off with "Repeat 1": the window's
+// hover reset settles the button on one look, the one the tick tells.
+TEST_F(PlayerInWindow, RepeatFromTheButtonThenTheMenuShowsOneState)
+{
+    app::frmBrowser& main = showMainWindow();
+    player::PlayerControls& c = main.player().controls;
+    QAction* mnuRepeat = main.menuTree().action("mnuRepeat");
+    main.NoMouseOvers();
+    click(c.noRepeat.over); // its hover image "on" stays up under the mouse
+    ASSERT_TRUE(mnuRepeat->isChecked());
+    ASSERT_TRUE(main.player().order.switches.repeatOn());
+    mnuRepeat->trigger();
+    main.NoMouseOvers(); // the mouse moves on over the background
+    EXPECT_FALSE(mnuRepeat->isChecked());
+    EXPECT_FALSE(main.player().order.switches.repeatOn());
+    EXPECT_FALSE(c.repeat.plain->isVisibleTo(&main)) << "the \"on\" look does not come back";
+    EXPECT_TRUE(c.noRepeat.plain->isVisibleTo(&main));
+}
+
+// The playback tick's first step: on the music tab an address box still
+// showing the address the browser last wrote is emptied; what the user
+// typed stays, and so does the address while a web page is in front.
+TEST_F(PlayerInWindow, ThePlaybackTickEmptiesTheAddressLeftOnTheMusicTab)
+{
+    app::frmBrowser& main = showMainWindow();
+    web::WebPart& web = main.web();
+    const QString shown = "http://127.0.0.1:1/page.html";
+    const struct Case {
+        const char* what;
+        bool musicTab;
+        QString text;
+        QString after;
+    } cases[] = {
+        {"the last address shown, on the music tab", true, shown, ""},
+        {"typed by the user", true, "my typing", "my typing"},
+        {"a web page in front", false, shown, shown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        web.tabs.MusicTabActive = c.musicTab;
+        web.tabs.LastShownAddress = shown;
+        web.txtAddress->setText(c.text);
+        main.player().progress.tmrPlay_Timer();
+        EXPECT_EQ(web.txtAddress->text(), c.after);
+    }
+    web.tabs.MusicTabActive = true;
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(Progress, TheThumbAndTheRunningTimeFollowTheSong)
 {
     total = "0:30";
     ASSERT_EQ(start(media.wav("thirty.wav", 30.0)), PlayOutcome::Played);
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seconds() > 0.3; }, 10'000));
     const double before = seconds();
     player.progress.tmrPlay_Timer();
     const double after = seconds();

@@ -230,8 +230,18 @@ class SoundHeard : public PlayerFixture {
 protected:
     SoundHeard() : PlayerFixture([this] { return sinks.make(); }) {}
 
-    // What the sink of the song that plays now plays in the next `ms`.
-    AudioSamples::Heard listen(int ms) { return AudioSamples::listen(sinks.made.back(), ms); }
+    // What the sink of the song that plays now plays of the next 0.5 s of
+    // sound, from a quarter of a second into the song past where it stands
+    // (what was already on its way to the sink when the last change came
+    // is passed over).
+    AudioSamples::Heard listen()
+    {
+        const qint32 at = Media::MciGetPosition(player().CurrentAlias); // hundredths of a second
+        const AudioSamples::Heard heard =
+            AudioSamples::listenFrom(sinks.made.back(), GstClockTime(at * 10 + 250) * GST_MSECOND, 22'050);
+        EXPECT_GE(heard.energy.frames, 22'050) << "the sink played too little";
+        return heard;
+    }
 
     AudioSamples::Sinks sinks;
 };
@@ -240,24 +250,24 @@ protected:
 TEST_F(SoundHeard, VolumeBalanceAndSpeedReachTheSound)
 {
     ASSERT_TRUE(player().PlaySong(media.wav("Tone.wav", 20.0)));
-    const AudioSamples::Energy full = listen(400).energy;
+    const AudioSamples::Energy full = listen().energy;
     ASSERT_GT(full.leftLevel(), 1000);
 
     player().sound.imgVol_MouseDown(1, 892); // 50
-    QTest::qWait(150);
-    const AudioSamples::Energy half = listen(400).energy;
+    const AudioSamples::Energy half = listen().energy;
     EXPECT_NEAR(half.leftLevel() / full.leftLevel(), 0.5, 0.03);
     EXPECT_NEAR(half.rightLevel() / full.leftLevel(), 0.5, 0.03);
 
     player().menus.mnuPanInstant->trigger();
     player().panning.tmrPanning_Timer(); // left only
-    EXPECT_GE(AudioSamples::untilRightIsSilent(sinks.made.back(), 3000), 0) << "the right speaker never went silent";
+    EXPECT_NE(AudioSamples::rightSilentFrom(sinks.made.back(), 10'000), GST_CLOCK_TIME_NONE)
+        << "the right speaker never went silent";
     player().menus.mnuPanOff->trigger();
 
-    const double normal = listen(600).songSeconds;
+    // Half a second of sound holds that much more of the song.
+    const double normal = listen().songSeconds;
     player().sound.picSpeed_MouseDown(1, 197); // 200 %
-    QTest::qWait(150);
-    const double fast = listen(600).songSeconds;
+    const double fast = listen().songSeconds;
     ASSERT_GT(normal, 0.3);
     EXPECT_NEAR(fast / normal, 2.0 / 1.03, 0.25);
 }

@@ -74,26 +74,39 @@ inline void drain(GstElement* sink)
         gst_sample_unref(s);
 }
 
-// What the sink played during `ms` milliseconds from now: the energy of
-// each channel, and how far the song's own time moved meanwhile.
+// Where in the song a sample lies (its stream time).
+inline GstClockTime songTimeOf(GstSample* sample)
+{
+    return gst_segment_to_stream_time(gst_sample_get_segment(sample), GST_FORMAT_TIME,
+                                      GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
+}
+
+// What the sink plays from the song's time `from` on (samples before it are
+// passed over): `frames` sample frames of it, waiting at most timeoutMs for
+// them. The energy of each channel, and how far the song's own time moved
+// over them (at another speed than normal, more or less than they last).
+// Counted in samples, not in time waited, so a busy machine changes
+// nothing of it.
 struct Heard {
     Energy energy;
     double songSeconds = 0;
 };
-inline Heard listen(GstElement* sink, int ms)
+inline Heard listenFrom(GstElement* sink, GstClockTime from, qint64 frames, int timeoutMs = 10'000)
 {
-    drain(sink);
     Heard heard;
     GstClockTime first = GST_CLOCK_TIME_NONE, last = GST_CLOCK_TIME_NONE;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) {
+    while (heard.energy.frames < frames && clock.elapsed() < timeoutMs) {
         GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 20 * GST_MSECOND);
         if (!sample)
             continue;
+        const GstClockTime at = songTimeOf(sample);
+        if (at == GST_CLOCK_TIME_NONE || at < from) {
+            gst_sample_unref(sample);
+            continue;
+        }
         const Energy e = energyOf(sample);
-        const GstClockTime at = gst_segment_to_stream_time(gst_sample_get_segment(sample), GST_FORMAT_TIME,
-                                                           GST_BUFFER_PTS(gst_sample_get_buffer(sample)));
         gst_sample_unref(sample);
         heard.energy.left += e.left;
         heard.energy.right += e.right;
@@ -107,9 +120,14 @@ inline Heard listen(GstElement* sink, int ms)
     return heard;
 }
 
-// Milliseconds until the sink plays a sample whose right channel is silent;
-// -1 when that does not happen within timeoutMs.
-inline qint64 untilRightIsSilent(GstElement* sink, int timeoutMs)
+// The first sample the sink plays with its right channel silent: where it
+// lies in the song, and how many milliseconds the wait for it took; none
+// (GST_CLOCK_TIME_NONE, -1) when it does not come within timeoutMs.
+struct RightSilent {
+    GstClockTime songTime = GST_CLOCK_TIME_NONE;
+    qint64 afterMs = -1;
+};
+inline RightSilent firstRightSilent(GstElement* sink, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -118,11 +136,22 @@ inline qint64 untilRightIsSilent(GstElement* sink, int timeoutMs)
         if (!sample)
             continue;
         const Energy e = energyOf(sample);
+        const GstClockTime at = songTimeOf(sample);
         gst_sample_unref(sample);
         if (e.frames > 0 && e.right == 0)
-            return clock.elapsed();
+            return {at, clock.elapsed()};
     }
-    return -1;
+    return {};
+}
+
+inline GstClockTime rightSilentFrom(GstElement* sink, int timeoutMs)
+{
+    return firstRightSilent(sink, timeoutMs).songTime;
+}
+
+inline qint64 untilRightIsSilent(GstElement* sink, int timeoutMs)
+{
+    return firstRightSilent(sink, timeoutMs).afterMs;
 }
 
 } // namespace AudioSamples

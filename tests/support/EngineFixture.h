@@ -44,6 +44,38 @@ protected:
     // Lets the event loop run (the engine's timer, pictures) for a while.
     static void wait(int ms) { QTest::qWait(ms); }
 
+    // Waits until the alias's position (in its time format) is past
+    // `beyond`, at most timeoutMs: it plays on.
+    bool waitForPosition(const QByteArray& alias, qint64 beyond, int timeoutMs = 10'000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (number("status " + alias + " position") > beyond)
+                return true;
+            wait(10);
+        }
+        return false;
+    }
+
+    // How far the position moved while the test waited `ms`, and how long
+    // that wait really took (a busy machine makes it longer): a device plays
+    // no faster than its speed allows, and one that does not play holds
+    // its place, whatever the load.
+    struct Advance {
+        qint64 moved = 0;
+        qint64 elapsed = 0;
+    };
+    Advance advanceDuring(const QByteArray& alias, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 before = number("status " + alias + " position");
+        wait(ms);
+        const qint64 after = number("status " + alias + " position");
+        return {after - before, clock.elapsed()};
+    }
+
     // Waits until the alias reports the mode, at most timeoutMs.
     bool waitForMode(const QByteArray& alias, const QByteArray& mode, int timeoutMs)
     {

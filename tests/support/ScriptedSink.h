@@ -26,16 +26,22 @@ public:
     // Length (duration) questions to the stream go unanswered.
     std::atomic<bool> hideLength{false};
 
-    // The next length question makes the sink report the end of the stream
-    // (once), as a sink that reached it then would.
-    std::atomic<bool> endAtNextLengthQuestion{false};
+    // The next seek finds the end of the stream reported just before it
+    // (once), as by a sink that reached it while the seek was being made:
+    // the report comes with the seek, numbered as older than it.
+    std::atomic<bool> endBeforeNextSeek{false};
 
     // Posts a duration change, as a stream that found out more about itself.
     void announceNewLength();
 
+    // The rate the sink last was told the song plays at (its segment's
+    // rate and applied rate): 2 for twice as fast.
+    std::atomic<double> playedRate{1.0};
+
 private:
     static gboolean query(GstPad* pad, GstObject* parent, GstQuery* query);
     static gboolean event(GstPad* pad, GstObject* parent, GstEvent* event);
+    static GstPadProbeReturn segment(GstPad* pad, GstPadProbeInfo* info, gpointer self);
 
     GstPadQueryFunction passQuery_ = nullptr; // the pad's own
     GstPadEventFunction passEvent_ = nullptr;

@@ -132,7 +132,8 @@ private:
     web::WebWindow webLinks();
     player::PlayerWindow playerLinks();
     library::LibraryWindow libraryLinks();
-    // The player's steps that give the keyboard back to the address box,
+    // The player's steps that reach the address box (the keyboard back to
+    // it, the playback tick's emptying of it),
     // and what the history reads of the window.
     void wireAddressFocus();
     void wireHistory();

@@ -1,6 +1,6 @@
 // What the parts reach of the main window: the browser's, the library's
-// and the player's links, the player's steps that give the keyboard back to
-// the address box, and the history's links.
+// and the player's links, the player's steps that reach the address box,
+// and the history's links.
 #include "app/login/frmLogin.h"
 #include "app/preferences/frmInfo.h"
 #include "app/startup/Forms.h"
@@ -138,6 +138,13 @@ void frmBrowser::wireAddressFocus()
     const auto focusAddress = [this] { web_->txtAddress->setFocus(); };
     player_->order.switches.focusAddress = focusAddress;
     player_->progress.focusAddress = focusAddress;
+    // The playback tick's first step: on the music tab, an address box that
+    // still shows the address the browser last wrote into it is emptied.
+    player_->progress.AddressStep = [this] {
+        QLineEdit* address = web_->txtAddress;
+        if (web_->tabs.MusicTabActive && !address->text().isEmpty() && address->text() == web_->tabs.LastShownAddress)
+            address->clear();
+    };
 }
 
 void frmBrowser::wireHistory()
