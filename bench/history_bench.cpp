@@ -25,9 +25,8 @@ struct BigHistory {
     QTemporaryDir dir;
     QWidget surface;
     web::AddressBar bar{&surface, [] {}};
-    QList<QWebEngineView*> browsers;
     data::DataControl datHistory;
-    web::History history{bar, browsers};
+    web::History history{bar, {}}; // no web tabs
 
     BigHistory()
     {

@@ -52,7 +52,13 @@ struct LibraryShape {
     // not share evenly).
     int playLists = kPlayLists;
     int entries = kPlayLists * kPlayListLength;
+    // Every n-th song is by one artist, kBigArtist (0: none); the others
+    // share the 5,000 artists in turn.
+    int bigArtistEvery = 0;
 };
+
+// The artist of many songs in a library shaped so.
+inline const QString kBigArtist = QStringLiteral("Many Songs");
 
 // Writes the library into a fresh program folder, one transaction.
 class GeneratedLibrary {
@@ -72,6 +78,11 @@ public:
             shape.musicRoot.isEmpty() ? QByteArray("/home/user/Music") : QFile::encodeName(shape.musicRoot);
         const bool makeFiles = !shape.musicRoot.isEmpty();
         const auto missing = [&](int id) { return shape.missingEvery > 0 && id % shape.missingEvery == 0; };
+        const auto artistOf = [&](int id) {
+            if (shape.bigArtistEvery <= 0)
+                return bench::artistOf(id);
+            return id % shape.bigArtistEvery == 0 ? kBigArtist : bench::artistOf(id - id / shape.bigArtistEvery);
+        };
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(mediaFile()).constData(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

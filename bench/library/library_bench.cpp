@@ -9,7 +9,10 @@
 //   BM_LibraryLoad_100k     the load from the file again in one process:
 //                           every list filled
 //   BM_Command1_100k        the reload of every list after a play was counted
-//   BM_LibraryClick_100k    a click on "[Top 20]", a playlist or an artist
+//                           (after_play_ms) or a song added (after_add_ms)
+//   BM_LibraryClick_100k    a click on "[Top 20]", a playlist, an artist, or
+//                           the artist of 50,000 songs, on the library with
+//                           such an artist (every second song is by it)
 //   BM_DoubleClickToPlaying a double-click on a song of the library to the
 //                           engine playing it (its file a real MP3)
 //   BM_HandOver1000Files    a later start's 1,000 new files: cued, added to
@@ -59,6 +62,17 @@ const bench::GeneratedLibrary& library100k()
     return library;
 }
 
+// The same with every second song by one artist.
+constexpr int kBigArtistSongs = kSongs / 2;
+const bench::GeneratedLibrary& libraryWithBigArtist()
+{
+    static const bench::GeneratedLibrary library(bench::LibraryShape{.asProgramFolder = false,
+                                                                     .playLists = kPlayLists,
+                                                                     .entries = kPlayLists * kPlayListLength,
+                                                                     .bigArtistEvery = kSongs / kBigArtistSongs});
+    return library;
+}
+
 // The music page on the screen (offscreen), without the rest of the window,
 // on the program folder CORVANE_HOME names.
 class MusicPage : public test::MusicPageParts {
@@ -92,39 +106,47 @@ public:
 
 // The first load of a process of its own, run by BM_LibraryFirstLoad_100k:
 // the page shown empty as the window is before its load, then the load
-// timed. Prints the milliseconds, or nothing when the lists are not full.
+// timed. Prints the milliseconds it took and the processor time the process
+// spent in them (all its threads), or nothing when the lists are not full.
 constexpr char kFirstLoadChild[] = "--first-load-child";
 
 int firstLoadChild()
 {
     MusicPage page(nullptr);
     QElapsedTimer clock;
+    const double cpuBefore = bench::processCpuSeconds();
     clock.start();
     page.library.Command1();
     QCoreApplication::processEvents();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    if (library::listItems(page.library.lists.lstTracks).size() != kSongs)
+    const double cpuMs = 1000 * (bench::processCpuSeconds() - cpuBefore);
+    if (page.library.lists.lstTracks->model()->rowCount() != kSongs)
         return 1;
-    std::printf("%.3f\n", ms);
+    std::printf("%.3f %.3f\n", ms, cpuMs);
     return 0;
 }
 
 void BM_LibraryFirstLoad_100k(benchmark::State& state)
 {
     library100k().makeHome(); // the child inherits it
+    double cpuMs = 0;
     for (auto _ : state) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFirstLoadChild)});
-        bool ok = false;
-        double ms = 0;
+        QList<QByteArray> figures;
         if (child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-            ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
+            figures = child.readAllStandardOutput().trimmed().split(' ');
+        bool ok = figures.size() == 2;
+        const double ms = ok ? figures[0].toDouble(&ok) : 0;
         if (!ok) {
             state.SkipWithError("the load in a fresh process failed");
             break;
         }
+        cpuMs += figures[1].toDouble();
         state.SetIterationTime(ms / 1000);
     }
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = cpuMs / double(state.iterations());
 }
 BENCHMARK(BM_LibraryFirstLoad_100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -145,50 +167,88 @@ void BM_LibraryLoad_100k(benchmark::State& state)
 }
 BENCHMARK(BM_LibraryLoad_100k)->Unit(benchmark::kMillisecond);
 
+// Rounds take turns: a play counted, then a song added (by a known artist
+// or, every other time, by a new one).
 void BM_Command1_100k(benchmark::State& state)
 {
     MusicPage page;
     page.library.Command1();
+    QCoreApplication::processEvents();
     library::LibraryStore& store = page.library.store();
-    int song = 0;
+    double spent[2] = {};
+    int rounds[2] = {};
+    int n = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        store.AddPlayCount(store.songs()[(song++ * 7919) % kSongs].FilePath);
-        state.ResumeTiming();
+        const int kind = n % 2;
+        if (kind == 0) {
+            store.AddPlayCount(store.songs()[std::size_t((n * 7919) % kSongs)].FilePath);
+        } else {
+            const QString artist = n % 4 == 1 ? bench::artistOf(n) : QStringLiteral("New Artist %1").arg(n);
+            store.AddSong(QStringLiteral("/home/user/Music/new/%1 - Song %2.mp3").arg(artist).arg(n), artist,
+                          QStringLiteral("Song %1").arg(n));
+        }
+        QElapsedTimer clock;
+        clock.start();
         page.library.Command1();
         QCoreApplication::processEvents();
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        spent[kind] += seconds;
+        ++rounds[kind];
+        ++n;
     }
+    const char* names[] = {"after_play_ms", "after_add_ms"};
+    for (int k = 0; k < 2; ++k)
+        if (rounds[k])
+            state.counters[names[k]] = 1000 * spent[k] / rounds[k];
 }
-BENCHMARK(BM_Command1_100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Command1_100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LibraryClick_100k(benchmark::State& state)
 {
-    MusicPage page;
+    MusicPage page(&libraryWithBigArtist());
     page.library.Command1();
+    QCoreApplication::processEvents();
     library::MusicLists& lists = page.library.lists;
     const QStringList views = library::listItems(lists.lstPlayLists);
     const int top20 = int(views.indexOf("  [Top 20]"));
-    double spent[3] = {};
-    int clicks[3] = {};
+    constexpr int kKinds = 4;
+    double spent[kKinds] = {};
+    int clicks[kKinds] = {};
     int n = 0;
     for (auto _ : state) {
-        const int kind = n % 3;
+        const int kind = n % kKinds;
+        const int turn = n / kKinds;
+        // An artist of those the view before listed (an artist is looked
+        // for in the whole library, whatever the view).
+        const QStringList artists = library::listItems(lists.lstArtists);
+        const int bigArtist = int(artists.indexOf(bench::kBigArtist));
+        if (kind == 3 && bigArtist < 0) {
+            state.SkipWithError("the artist of many songs is not listed");
+            break;
+        }
         QElapsedTimer clock;
         clock.start();
         if (kind == 0)
             page.click(lists.lstPlayLists, top20);
         else if (kind == 1)
-            page.click(lists.lstPlayLists, 3 + (n / 3) % kPlayLists);
+            page.click(lists.lstPlayLists, 3 + turn % kPlayLists);
+        else if (kind == 2)
+            page.click(lists.lstArtists, 1 + turn % (int(artists.size()) - 1));
         else
-            page.click(lists.lstArtists, 1 + (n / 3) % (int(library::listItems(lists.lstArtists).size()) - 1));
+            page.click(lists.lstArtists, bigArtist);
         const double seconds = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         spent[kind] += seconds;
         ++clicks[kind];
+        if (kind == 3 && lists.lstTracks->model()->rowCount() != kBigArtistSongs) {
+            state.SkipWithError("the artist's songs are not all listed");
+            break;
+        }
         ++n;
     }
-    const char* names[] = {"top20_ms", "playlist_ms", "artist_ms"};
-    for (int k = 0; k < 3; ++k)
+    const char* names[kKinds] = {"top20_ms", "playlist_ms", "artist_ms", "artist_50k_ms"};
+    for (int k = 0; k < kKinds; ++k)
         if (clicks[k])
             state.counters[names[k]] = 1000 * spent[k] / clicks[k];
 }
@@ -272,7 +332,7 @@ public:
     void endMediaFiles() override { music.endMediaFiles(); }
     void AddOpenWith(const QString& path) override { music.AddOpenWith(path); }
     void CueFile(const QString& path, const QString& caption) override { music.CueFile(path, caption); }
-    bool AddMediaFromCommand(const QString& path) override { return music.AddMediaFromCommand(path); }
+    library::FileAdded AddMediaFromCommand(const QString& path) override { return music.AddMediaFromCommand(path); }
     void startOpenWith() override {} // the first file would start playing
     void Command1() override { music.Command1(); }
 
@@ -287,7 +347,7 @@ void BM_HandOver1000Files(benchmark::State& state)
     QString log;
     app::HandOver handOver(&targets, log);
     QTemporaryDir dir;
-    platform::CommandServer server([&](const QString& cmd) { handOver.ExecuteCommand(cmd); });
+    platform::CommandServer server([&](const platform::HandedCommand& cmd) { return handOver.ExecuteCommand(cmd); });
     const QString mailbox = dir.filePath("mailbox");
     server.listen(mailbox);
 
@@ -299,26 +359,25 @@ void BM_HandOver1000Files(benchmark::State& state)
         const QString name = QStringLiteral("round %1").arg(++round);
         folder.mkdir(name);
         folder.cd(name);
-        QStringList quoted;
+        platform::HandedCommand command;
         for (int i = 0; i < 1000; ++i) {
             QFile file(folder.filePath(QStringLiteral("Artist %1 - Title %1.mp3").arg(i, 4, 10, QLatin1Char('0'))));
             file.open(QIODevice::WriteOnly);
-            quoted << QLatin1Char('"') + file.fileName() + QLatin1Char('"');
+            command.items << file.fileName();
         }
-        const QString command = quoted.join(QLatin1Char(' '));
         page.library.cue.lstCuedSongsPath.Clear();
         page.library.cue.lstCuedSongs->clear();
         page.player.order.openWith.lstOpenWith.Clear();
         const qsizetype songsBefore = qsizetype(page.library.store().songs().size());
         state.ResumeTiming();
 
-        std::future<platform::SendResult> sent =
+        std::future<platform::SendReport> sent =
             std::async(std::launch::async, [&] { return platform::sendCommand(command, mailbox); });
         while (sent.wait_for(std::chrono::microseconds(100)) != std::future_status::ready)
             QCoreApplication::processEvents();
 
         state.PauseTiming();
-        if (sent.get() != platform::SendResult::Done || page.library.cue.ListCount() != 1000 ||
+        if (sent.get().result != platform::SendResult::Done || page.library.cue.ListCount() != 1000 ||
             qsizetype(page.library.store().songs().size()) != songsBefore + 1000)
             state.SkipWithError("the files were not handed over");
         state.ResumeTiming();

@@ -1,9 +1,15 @@
-// Resident memory of the program and its page processes with 1, 10 and 30
-// web tabs open, and after 29 of them are closed again (their renderer
-// processes must end). The program runs as `corvane` does, on a throwaway
-// program folder with one user signed in automatically, its pages served by
-// a loopback server.
-//   corvane_tab_memory
+// Memory of the program and its page processes with 1, 10 and 30 web tabs
+// open, and after 29 of them are closed again (their page processes must
+// end and the program must give their memory back). The program runs as
+// `corvane` does, on a throwaway program folder with one user signed in
+// automatically, its pages served by a loopback server.
+//   corvane_tab_memory          on both platforms, one after the other: the
+//                               offscreen platform, then an X server (the
+//                               one of DISPLAY, else one of xvfb-run's)
+//   corvane_tab_memory --here   on this process's platform only
+// Under an X server the 29 tabs closed must leave the program and its page
+// processes under 300 MiB (PSS); the program fails when they do not, or
+// when a closed tab's page process is left.
 #include "e2e/driver/DriverSupport.h"
 
 #include "app/startup/Forms.h"
@@ -18,10 +24,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 using namespace corvane;
@@ -29,11 +38,14 @@ using app::Forms;
 
 namespace {
 
+constexpr double kClosedTargetMiB = 300; // PSS, under an X server
+
 struct Usage {
-    double rssMiB = 0; // resident, every process counted in full
-    double pssMiB = 0; // resident, shared pages divided among their users
-    int renderers = 0;  // page processes
-    int processes = 0;  // the program and every process below it
+    double rssMiB = 0;     // resident, every process counted in full
+    double pssMiB = 0;     // resident, shared pages divided among their users
+    double privateMiB = 0; // resident and used by no other process
+    int renderers = 0;     // page processes
+    int processes = 0;     // the program and every process below it
 };
 
 QByteArray readFile(const QString& path)
@@ -75,8 +87,10 @@ Usage usage()
         if (p != self)
             continue;
         const QString dir = QStringLiteral("/proc/%1/").arg(pid);
+        const QByteArray rollup = readFile(dir + "smaps_rollup");
         total.rssMiB += kB(readFile(dir + "status"), "VmRSS") / 1024;
-        total.pssMiB += kB(readFile(dir + "smaps_rollup"), "Pss") / 1024;
+        total.pssMiB += kB(rollup, "Pss") / 1024;
+        total.privateMiB += (kB(rollup, "Private_Clean") + kB(rollup, "Private_Dirty")) / 1024;
         // The engine's zygotes are the program's children; each renderer is
         // a child of a zygote.
         total.renderers += pid != self && up != self ? 1 : 0;
@@ -90,9 +104,8 @@ bool waitFor(const std::function<bool()>& ready, int ms)
     return QTest::qWaitFor(ready, ms);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// One run on this process's platform; 0 when it met what it must.
+int measure(int argc, char* argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -139,9 +152,10 @@ int main(int argc, char* argv[])
     };
     const auto report = [](const char* what) {
         const Usage u = usage();
-        std::printf("%-34s %8.0f MiB RSS %8.0f MiB PSS  %2d renderers  %2d processes\n", what, u.rssMiB, u.pssMiB,
-                    u.renderers, u.processes);
+        std::printf("%-28s %6.0f MiB RSS %6.0f MiB PSS %6.0f MiB private  %2d renderers  %2d processes\n", what,
+                    u.rssMiB, u.pssMiB, u.privateMiB, u.renderers, u.processes);
         std::fflush(stdout);
+        return u;
     };
 
     QTest::qWait(3000);
@@ -155,8 +169,74 @@ int main(int argc, char* argv[])
     for (int i = 2; i <= 30; ++i)
         web.tabs.tabClose_Click(i);
     (void)waitFor([] { return usage().renderers <= 1; }, 30'000);
-    QTest::qWait(3000);
-    report("29 of the 30 closed again");
+    QTest::qWait(3000); // the program gives the memory back once their processes have ended
+    const Usage closed = report("29 of the 30 closed again");
     Forms::unloadAll();
-    return usage().renderers <= 1 ? 0 : 1;
+
+    bool met = closed.renderers <= 1;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const bool under = closed.pssMiB < kClosedTargetMiB;
+        std::printf("29 of 30 closed under %.0f MiB PSS: %s\n", kClosedTargetMiB, under ? "yes" : "NO");
+        met = met && under;
+    }
+    return met ? 0 : 1;
+}
+
+// Runs this program with --here (through `program`, itself or xvfb-run) on
+// a platform and passes its figures on; true when the run met what it must.
+bool runOn(const char* platform, const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment)
+{
+    std::printf("== %s\n", platform);
+    std::fflush(stdout);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.start(program, arguments);
+    if (!run.waitForStarted()) {
+        std::printf("could not start %s\n", qPrintable(program));
+        return false;
+    }
+    while (run.state() != QProcess::NotRunning) {
+        run.waitForReadyRead(1000);
+        const QByteArray out = run.readAllStandardOutput();
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        std::fflush(stdout);
+    }
+    const QByteArray rest = run.readAllStandardOutput();
+    std::fwrite(rest.constData(), 1, size_t(rest.size()), stdout);
+    const bool met = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    if (!met) { // the end of what the run said on the way tells why
+        const QByteArray why = run.readAllStandardError().right(4000);
+        std::fwrite(why.constData(), 1, size_t(why.size()), stdout);
+    }
+    std::fflush(stdout);
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--here") == 0)
+        return measure(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    bool met = runOn("offscreen", self, {QStringLiteral("--here")}, offscreen);
+
+    QProcessEnvironment x = QProcessEnvironment::systemEnvironment();
+    x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (!x.value(QStringLiteral("DISPLAY")).isEmpty()) {
+        met = runOn("X server (DISPLAY)", self, {QStringLiteral("--here")}, x) && met;
+    } else if (!xvfb.isEmpty()) {
+        met = runOn("X server (xvfb-run)", xvfb, {QStringLiteral("-a"), self, QStringLiteral("--here")}, x) && met;
+    } else {
+        std::printf("== X server: none (no DISPLAY, no xvfb-run)\n");
+        met = false;
+    }
+    return met ? 0 : 1;
 }

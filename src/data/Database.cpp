@@ -2,6 +2,7 @@
 
 #include "data/DataError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlDriver>
@@ -9,14 +10,18 @@
 #include <sqlite3.h>
 #include <QUrl>
 #include <QUuid>
+#include <unistd.h>
 
 namespace corvane::data {
 
 namespace {
+// Never destroyed: a Database that outlives main() (held by a window when
+// the process ends through exit()) still finds it, whatever order the exit
+// handlers run in.
 QMap<QString, std::weak_ptr<Database>>& openFiles()
 {
-    static QMap<QString, std::weak_ptr<Database>> files;
-    return files;
+    static auto* files = new QMap<QString, std::weak_ptr<Database>>;
+    return *files;
 }
 } // namespace
 
@@ -33,6 +38,12 @@ std::shared_ptr<Database> Database::open(const QString& path)
 Database::Database(const QString& path)
     : path_(path), connectionName_(QStringLiteral("corvane-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+    openConnection();
+}
+
+void Database::openConnection()
+{
+    const QString& path = path_;
     if (!QFileInfo(path).isFile())
         throw DataError(QStringLiteral("Could not find file '%1'.").arg(path));
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -66,6 +77,16 @@ sqlite3* Database::handle() const
         throw DataError(QStringLiteral("The database connection has no SQLite handle."));
     handle_ = *static_cast<sqlite3* const*>(v.constData());
     return handle_;
+}
+
+void Database::reopenIfWritableNow()
+{
+    if (!db_.isValid() || transactionDepth_ > 0 || sqlite3_db_readonly(handle(), "main") != 1)
+        return;
+    if (::access(QFile::encodeName(path_).constData(), W_OK) != 0)
+        return; // still write-protected: the write fails as it would
+    closeConnection();
+    openConnection();
 }
 
 Database::~Database()

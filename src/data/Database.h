@@ -35,6 +35,12 @@ public:
     // Runs one statement that takes no values and returns no rows.
     void exec(const QString& sql);
 
+    // SQLite opens a file it may not write read-only, and the connection
+    // then refuses every write for as long as it lives. When the file can be
+    // written now, the connection is opened again (outside a transaction;
+    // its prepared statements go): a writer calls this before it writes.
+    void reopenIfWritableNow();
+
     // What tells that the file has changed: SQLite's data_version (commits
     // of other connections) and this connection's own total of changed rows.
     struct ChangeCounters {
@@ -46,6 +52,7 @@ public:
 
 private:
     explicit Database(const QString& path);
+    void openConnection();
     void closeConnection();
     friend class Transaction;
 

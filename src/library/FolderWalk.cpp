@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +21,34 @@ constexpr int kFilesBetweenPaces = 1024;
 struct Folder {
     QByteArray bytes; // the path as the file system takes it
     QString text;     // the same path as text
+    QByteArray real;  // where it really is: no link, "." or ".." in it
 };
+
+// The folder a path really names, or the path itself when it names none.
+QByteArray realPath(const QByteArray& path)
+{
+    char* real = ::realpath(path.constData(), nullptr);
+    if (!real)
+        return path;
+    QByteArray out(real);
+    ::free(real);
+    return out;
+}
+
+// `path` is `folder` or lies below it (both real paths).
+bool within(const QByteArray& path, const QByteArray& folder)
+{
+    if (folder == "/")
+        return true;
+    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == '/');
+}
+
+// The system's own file systems of processes, kernel objects and devices:
+// nothing to play there, and reading some of it never ends.
+bool isSystemFolder(const QByteArray& real)
+{
+    return within(real, "/proc") || within(real, "/sys") || within(real, "/dev");
+}
 
 struct Entries {
     QStringList files;       // names
@@ -38,10 +66,12 @@ QByteArray joined(const QByteArray& folder, const char* name)
 
 class Walk {
 public:
-    explicit Walk(const FolderWalk::Visitor& visitor) : visitor_(visitor) {}
+    Walk(const FolderWalk::Visitor& visitor, QByteArray chosen) : visitor_(visitor), chosen_(std::move(chosen)) {}
 
     void folder(const Folder& at, int depth)
     {
+        if (isSystemFolder(at.real))
+            return;
         Entries entries;
         if (!read(at, entries)) {
             ++result.skippedFolders;
@@ -112,14 +142,24 @@ private:
             ::close(fd);
             return false;
         }
-        QList<QPair<QString, QByteArray>> folders;
+        struct Below {
+            QString text;
+            QByteArray name;
+            bool link;
+        };
+        QList<Below> folders;
         errno = 0;
         while (const dirent* entry = ::readdir(dir)) {
             const char* name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
             bool isFolder = entry->d_type == DT_DIR;
-            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            bool link = entry->d_type == DT_LNK;
+            if (entry->d_type == DT_UNKNOWN) {
+                struct stat self {};
+                link = ::fstatat(fd, name, &self, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(self.st_mode);
+            }
+            if (link || entry->d_type == DT_UNKNOWN) {
                 struct stat target {};
                 if (::fstatat(fd, name, &target, 0) != 0) {
                     errno = 0; // a link to nothing: passed over, the folder reads on
@@ -129,7 +169,7 @@ private:
             }
             const QString text = platform::fileNameFromBytes(QByteArrayView(name));
             if (isFolder)
-                folders.append({text, QByteArray(name)});
+                folders.append({text, QByteArray(name), link});
             else
                 entries.files.append(text);
             errno = 0;
@@ -139,14 +179,22 @@ private:
         if (!complete)
             return false;
         std::sort(entries.files.begin(), entries.files.end(), listLess);
-        std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return listLess(a.first, b.first); });
+        std::sort(folders.begin(), folders.end(), [](const Below& a, const Below& b) { return listLess(a.text, b.text); });
         const QString prefix = at.text.endsWith(QLatin1Char('/')) ? at.text : at.text + QLatin1Char('/');
-        for (const auto& [text, bytes] : folders)
-            entries.folders.append({joined(at.bytes, bytes.constData()), prefix + text});
+        for (const Below& below : folders) {
+            const QByteArray path = joined(at.bytes, below.name.constData());
+            const QByteArray real = below.link ? realPath(path) : joined(at.real, below.name.constData());
+            // A link back to where the chosen folder lies would walk all
+            // that is around it.
+            if (below.link && within(chosen_, real))
+                continue;
+            entries.folders.append({path, prefix + below.text, real});
+        }
         return true;
     }
 
     const FolderWalk::Visitor& visitor_;
+    const QByteArray chosen_; // the chosen folder's real path
     QSet<QPair<quint64, quint64>> seen_;
 };
 
@@ -154,8 +202,10 @@ private:
 
 FolderWalk::Result FolderWalk::run(const QString& folder, const Visitor& visitor)
 {
-    Walk walk(visitor);
-    walk.folder({platform::fileNameToBytes(folder), folder}, 0);
+    const QByteArray bytes = platform::fileNameToBytes(folder);
+    const QByteArray real = realPath(bytes);
+    Walk walk(visitor, real);
+    walk.folder({bytes, folder, real}, 0);
     return walk.result;
 }
 

@@ -7,10 +7,12 @@
 namespace corvane::library {
 
 // The media import's walk of a folder and the folders below it. Each
-// folder's names are taken in case-insensitive order, its own files before
+// folder's names are taken in list order (ListOrder.h), its own files before
 // the folders below it. Links are followed, but each real folder (device and
-// inode) is read once, so a link loop ends. A folder that cannot be read is
-// skipped and counted; the walk goes on.
+// inode) is read once, so a link loop ends, and a link to the chosen folder
+// or a folder it lies in is not followed. The system's /proc, /sys and /dev
+// are never entered. A folder that cannot be read is skipped and counted;
+// the walk goes on.
 class FolderWalk {
 public:
     // Files are listed from the chosen folder and this many levels below it.

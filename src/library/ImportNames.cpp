@@ -19,6 +19,20 @@ void clean(QString& text)
     text.replace(QLatin1Char('!'), QLatin1Char(' '));
     text.replace(QStringLiteral("  "), QStringLiteral(" "));
 }
+
+// Characters as a name holds them: a character beyond the first plane is
+// one (two UTF-16 units), as is each byte kept from a name that is not
+// UTF-8 (platform/FileNames.h).
+qsizetype characters(const QString& text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    return count;
+}
 } // namespace
 
 QString mediaExtension(const QString& path)
@@ -84,7 +98,7 @@ std::optional<SongRow> songRow(const QString& path, const QString& artist, const
     row.title = trimBlanks(Useful::ProperCase(text->title));
     row.artist = trimBlanks(Useful::ProperCase(text->artist));
     row.path = trimBlanks(path);
-    if (row.artist.size() > kMaxArtist || row.title.size() > kMaxTitle || row.path.size() > kMaxPath)
+    if (characters(row.artist) > kMaxArtist || characters(row.title) > kMaxTitle || characters(row.path) > kMaxPath)
         return std::nullopt;
     return row;
 }

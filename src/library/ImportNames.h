@@ -39,7 +39,8 @@ std::optional<SongText> cleanSongText(const QString& path, const QString& artist
 
 // As stored: cleaned, title-cased word by word and trimmed; nothing when the
 // path is no media file or the artist or title is longer than 80 characters
-// or the trimmed path longer than 255.
+// or the trimmed path longer than 255. Characters are counted as the name
+// holds them: one per character, one per byte of a name that is not UTF-8.
 struct SongRow {
     QString path;
     QString artist;

@@ -24,17 +24,20 @@ bool LibraryPart::AlreadyInLibrary(const QString& filename)
 }
 
 // Each step that fails is passed over and the next one runs.
-void LibraryPart::AddMediaFromCommand(const QString& filename)
+FileAdded LibraryPart::AddMediaFromCommand(const QString& filename)
 {
     LibraryChanged = false;
     if (AlreadyInLibrary(filename))
-        return;
+        return FileAdded::Known;
     LibraryChanged = true;
+    if (mediaKind(filename) == MediaKind::None)
+        return FileAdded::NoMedia;
     // A name whose extension cannot be cut keeps its whole name as the title.
     const TrackName name = splitTrackFileName(filename);
     try {
-        addMediaFile(*songs(), filename, name.artist, name.title);
+        return addMediaFile(*songs(), filename, name.artist, name.title) ? FileAdded::Added : FileAdded::TooLong;
     } catch (const std::exception&) {
+        return FileAdded::NotWritten;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "library/LibrarySearch.h"
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
+#include "library/NotAdded.h"
 #include "library/PlayListHandlers.h"
 #include "library/PlaylistPanel.h"
 #include "library/ViewIndexes.h"
@@ -125,9 +126,9 @@ public:
     // The preferences dialog's playlist list: the names in table order.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
-    // it counts one more play). LibraryChanged tells whether it was new; the
-    // caller reloads the lists.
-    void AddMediaFromCommand(const QString& filename);
+    // it counts one more play), and tells what came of it. LibraryChanged
+    // tells whether it was new; the caller reloads the lists.
+    FileAdded AddMediaFromCommand(const QString& filename);
     bool AlreadyInLibrary(const QString& filename);
     bool LibraryChanged = false;
 

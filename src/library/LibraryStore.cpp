@@ -4,6 +4,8 @@
 #include "data/BackgroundCheckpoint.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "library/TextBlocks.h"
+#include "platform/Memory.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -20,12 +22,12 @@ namespace corvane::library {
 
 namespace {
 
-QString columnText(sqlite3_stmt* stmt, int i)
+QString columnText(TextBlocks& texts, sqlite3_stmt* stmt, int i)
 {
     if (sqlite3_column_type(stmt, i) == SQLITE_NULL)
         return QString();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+    return texts.fromUtf8(text, sqlite3_column_bytes(stmt, i));
 }
 
 // Runs a whole-table read, one call of `row` per result row.
@@ -42,6 +44,23 @@ void readRows(sqlite3* handle, const char* sql, Row row)
     if (rc != SQLITE_DONE)
         throw data::DataError(QString::fromUtf8(sqlite3_errmsg(handle)));
 }
+
+// The span of a table's keys: what a read of it makes room for, without
+// counting its rows (a count reads the whole table). Keys spread far apart
+// give none. Each of max() and min() is asked on its own: together in one
+// SELECT they make SQLite read every row.
+std::size_t keySpan(sqlite3* handle, const char* sql)
+{
+    constexpr qint64 kMostRoom = 1 << 21;
+    qint64 span = 0;
+    readRows(handle, sql, [&](sqlite3_stmt* stmt) { span = sqlite3_column_int64(stmt, 0); });
+    return span > 0 && span <= kMostRoom ? std::size_t(span) : 0;
+}
+
+// The texts a read makes room for at once, per row, in UTF-16 units: a
+// path, a title and enough besides.
+constexpr qsizetype kUnitsPerRow = 96;
+constexpr qsizetype kMostUnitsPerBlock = qsizetype(1) << 24;
 
 void run(QSqlQuery& query, std::initializer_list<QVariant> values)
 {
@@ -89,16 +108,13 @@ void LibraryStore::load()
 
 void LibraryStore::readSongs()
 {
-    // Room for the rows without counting them (a count reads the whole
-    // table): the span of the keys, unless they are spread far apart. Room
-    // never used costs no memory.
-    constexpr qint64 kMostRoom = 1 << 21;
-    qint64 span = 0;
-    readRows(db_->handle(), "SELECT max(SongID) - min(SongID) + 1 FROM tblSong",
-             [&](sqlite3_stmt* stmt) { span = sqlite3_column_int64(stmt, 0); });
+    // Room for the rows and their texts at once; room never used costs no
+    // memory.
+    const std::size_t span = keySpan(db_->handle(), "SELECT (SELECT max(SongID) FROM tblSong) - (SELECT min(SongID) FROM tblSong) + 1");
     auto songs = std::make_shared<std::vector<Song>>();
-    if (span > 0 && span <= kMostRoom)
-        songs->reserve(std::size_t(span));
+    songs->reserve(span);
+    platform::preferLargePages(songs->data(), songs->capacity() * sizeof(Song));
+    TextBlocks texts(std::min(qsizetype(span) * kUnitsPerRow, kMostUnitsPerBlock));
     // A read that fails half-way leaves the rows and artists as they were.
     QStringList keptArtists = std::exchange(artists_, {});
     QHash<QByteArray, int> keptArtistOf = std::exchange(artistOf_, {});
@@ -110,11 +126,11 @@ void LibraryStore::readSongs()
              [&](sqlite3_stmt* stmt) {
                  Song song;
                  song.SongID = sqlite3_column_int64(stmt, 0);
-                 song.FilePath = columnText(stmt, 1);
+                 song.FilePath = columnText(texts, stmt, 1);
                  song.artistIndex = internArtist(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
                                                  sqlite3_column_bytes(stmt, 2));
                  song.artist = artists_.at(song.artistIndex);
-                 song.title = columnText(stmt, 3);
+                 song.title = columnText(texts, stmt, 3);
                  song.PlayCount = sqlite3_column_int64(stmt, 4);
                  songs->push_back(std::move(song));
              });
@@ -125,11 +141,14 @@ void LibraryStore::readSongs()
 
 void LibraryStore::readPlayLists()
 {
+    const std::size_t span = keySpan(db_->handle(), "SELECT (SELECT max(PlayListID) FROM tblPlayList) - (SELECT min(PlayListID) FROM tblPlayList) + 1");
     std::vector<PlayListRow> rows;
+    rows.reserve(span);
+    TextBlocks texts(std::min(qsizetype(span) * kUnitsPerRow, kMostUnitsPerBlock));
     readRows(db_->handle(), "SELECT PlayListID, Name, SongID, artist, title FROM tblPlayList ORDER BY PlayListID",
              [&](sqlite3_stmt* stmt) {
-                 rows.push_back({sqlite3_column_int64(stmt, 0), columnText(stmt, 1), sqlite3_column_int64(stmt, 2),
-                                 columnText(stmt, 3), columnText(stmt, 4)});
+                 rows.push_back({sqlite3_column_int64(stmt, 0), columnText(texts, stmt, 1),
+                                 sqlite3_column_int64(stmt, 2), columnText(texts, stmt, 3), columnText(texts, stmt, 4)});
              });
     playLists_ = std::move(rows);
     playListsChanged();

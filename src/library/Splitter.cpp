@@ -83,7 +83,9 @@ void LibraryPart::mnuMusicJustTracks_Click()
     skin::setTwipRect(lists.lstTracks, tracks);
     if (menus.mnuMusicJustTracks)
         menus.mnuMusicJustTracks->setChecked(!ticked);
-    // Both ways the layout settles the lists at once.
+    // Both ways the window lays the lists out again at once: the track list
+    // at twice the upper lists' height would reach into the player's
+    // controls once the splitter had been dragged down.
     core::call(window.Form_Resize);
 }
 

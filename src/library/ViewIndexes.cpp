@@ -2,7 +2,9 @@
 
 #include "library/LibraryStore.h"
 #include "library/ListOrder.h"
+#include "library/TextBlocks.h"
 #include "library/TrackText.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 
@@ -46,8 +48,12 @@ void ViewIndexes::rebuildSongs()
     slotOfKey_.clear();
     songsOfSlot_.clear();
     refs_.reserve(qsizetype(table_->size()));
+    platform::preferLargePages(refs_.data(), std::size_t(refs_.capacity()) * sizeof(QString));
+    TextBlocks refTexts(qsizetype(table_->size()) * 8); // up to seven digits and a NUL each
+    refTexts_ = &refTexts;
     for (std::size_t i = 0; i < table_->size(); ++i)
         addSong(qsizetype(i), false);
+    refTexts_ = nullptr;
     // The artist list in one sort.
     artists_ = sortedDistinct(QStringList(listed_.cbegin(), listed_.cend())); // list forms already
     indexed_ = table_->size();
@@ -78,7 +84,7 @@ int ViewIndexes::slotOf(const Song& song)
 void ViewIndexes::addSong(qsizetype i, bool sortArtist)
 {
     const Song& song = (*table_)[std::size_t(i)];
-    refs_.append(QString::number(song.SongID));
+    refs_.append(refTexts_ ? refTexts_->number(song.SongID) : QString::number(song.SongID));
     const bool newText = std::size_t(song.artistIndex) >= slotOfText_.size() || slotOfText_[std::size_t(song.artistIndex)] < 0;
     std::shared_ptr<std::vector<qsizetype>>& songs = songsOfSlot_[std::size_t(slotOf(song))];
     if (songs.use_count() > 1) // a view shows these rows: it keeps its copy

@@ -10,6 +10,7 @@
 namespace corvane::library {
 
 class LibraryStore;
+class TextBlocks;
 struct PlayListRow;
 struct Song;
 
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<const std::vector<Song>> table_;
     std::size_t indexed_ = 0; // songs of the table taken in
     QStringList refs_;
+    TextBlocks* refTexts_ = nullptr; // while the refs are made anew
     QStringList artists_;           // the artist list
     QSet<QString> listed_;          // its entries
     std::vector<int> slotOfText_;   // the store's artist text index -> slot, -1 for none yet

@@ -113,6 +113,9 @@ void frmAddMedia::closeEvent(QCloseEvent* event)
     hide();
     if (hooks_.enableMainWindow)
         hooks_.enableMainWindow();
+    // A song "add file" wrote shows in the main window's lists once they
+    // are reloaded; closed by its box the window has them reloaded too, or
+    // the song would be missing there until something else reloads them.
     if (addedSinceReload_ && hooks_.reloadLists) {
         addedSinceReload_ = false;
         hooks_.reloadLists();

@@ -35,7 +35,7 @@ public:
     struct Hooks {
         std::function<void()> showMainWindow;
         std::function<void()> enableMainWindow;
-        std::function<void()> reloadLists;             // the main window's Command1
+        std::function<void()> reloadLists;             // the main window reloads its lists
         std::function<bool()> includeSubFolders;       // the preference Include_Sub_Folders
         std::function<bool()> subFoldersTicked;        // the preferences' "sub folders" box
         std::function<bool()> closing;                 // the program is closing (mainclose)

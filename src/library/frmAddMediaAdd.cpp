@@ -3,6 +3,7 @@
 #include "library/frmAddMedia.h"
 
 #include "library/ImportNames.h"
+#include "library/NotAdded.h"
 #include "library/Pacer.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
@@ -20,35 +21,11 @@ namespace {
 const QString kNoneFound = QStringLiteral("None Found");
 const QString kAddingMedia = QStringLiteral("Adding Media");
 
-// What an import could not add, and why.
-struct NotAdded {
-    int tooLong = 0;  // path, artist or title too long
-    int noTitle = 0;  // no title could be read from the name
-    int failed = 0;   // the row could not be written
-    int total() const { return tooLong + noTitle + failed; }
-};
-
-QString files(int count)
-{
-    return count == 1 ? QStringLiteral("1 file was") : QStringLiteral("%1 files were").arg(count);
-}
-
 void report(const NotAdded& notAdded, QWidget* parent)
 {
     if (notAdded.total() == 0)
         return;
-    QStringList lines;
-    if (notAdded.tooLong > 0)
-        lines << files(notAdded.tooLong) +
-                     QStringLiteral(" not added: the path is longer than %1 characters, or the artist or title "
-                                    "longer than %2.")
-                         .arg(kMaxPath)
-                         .arg(kMaxArtist);
-    if (notAdded.noTitle > 0)
-        lines << files(notAdded.noTitle) + QStringLiteral(" not added: no title could be read from the name.");
-    if (notAdded.failed > 0)
-        lines << files(notAdded.failed) + QStringLiteral(" not added: the library could not be written.");
-    platform::MsgBox(lines.join(QLatin1Char('\n')), platform::Msg::Exclamation, kAddingMedia, parent);
+    platform::MsgBox(notAdded.lines().join(QLatin1Char('\n')), platform::Msg::Exclamation, kAddingMedia, parent);
 }
 
 } // namespace
@@ -69,6 +46,7 @@ void frmAddMedia::imgAddAllOver_Click()
     NotAdded notAdded;
     const auto media = std::count_if(entries.begin(), entries.end(),
                                      [](const QString& entry) { return mediaKind(entry) != MediaKind::None; });
+    qsizetype reached = entries.size(); // where the import stopped
     try {
         ImportScope scope(*songs_);
         Pacer pacer(paceMs_);
@@ -76,8 +54,10 @@ void frmAddMedia::imgAddAllOver_Click()
             if (pacer.due()) {
                 lstFiles->setCurrentIndex(files.index(static_cast<int>(i)));
                 QApplication::processEvents();
-                if (!keepGoing())
+                if (!keepGoing()) {
+                    reached = i;
                     break;
+                }
             }
             const QString& entry = entries.at(i);
             if (mediaKind(entry) == MediaKind::None)
@@ -99,7 +79,15 @@ void frmAddMedia::imgAddAllOver_Click()
         // The import could not begin or commit: nothing of it was kept.
         notAdded.failed = static_cast<int>(media) - notAdded.tooLong - notAdded.noTitle;
     }
-    if (!stop_) {
+    if (!keepGoing()) {
+        // The program closes (or the window goes): what was written stays,
+        // and nothing more is shown or reloaded.
+        const auto notReached = std::count_if(entries.begin() + reached, entries.end(), [](const QString& entry) {
+            return mediaKind(entry) != MediaKind::None;
+        });
+        qWarning("Corvane: adding media stopped as the program closed: %lld files were not reached",
+                 static_cast<long long>(notReached));
+    } else {
         if (hooks_.showMainWindow)
             hooks_.showMainWindow();
         if (hooks_.reloadLists)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMap>
 #include <QMessageBox>
 
 namespace corvane::platform {
@@ -74,9 +75,63 @@ std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString&
     return text;
 }
 
+namespace {
+
+// Never destroyed, as listeners may go at any time until the process ends.
+QMap<int, UserWaitListener>& listeners()
+{
+    static auto* all = new QMap<int, UserWaitListener>;
+    return *all;
+}
+
+void tellListeners(bool begins)
+{
+    const QMap<int, UserWaitListener> now = listeners(); // a listener may add or remove one
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (listeners().contains(it.key()))
+            it.value()(begins);
+}
+
+// A box of the dialogs in use, between the announcements of its wait.
+class AnnouncedDialogs : public Dialogs {
+public:
+    int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent) override
+    {
+        const Wait wait;
+        return Seam<Dialogs, QtDialogs>::get().MsgBox(prompt, style, title, parent);
+    }
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                    QWidget* parent) override
+    {
+        const Wait wait;
+        return Seam<Dialogs, QtDialogs>::get().InputBox(prompt, title, defaultText, parent);
+    }
+
+private:
+    struct Wait {
+        Wait() { tellListeners(true); }
+        ~Wait() { tellListeners(false); }
+    };
+};
+
+} // namespace
+
+int addUserWaitListener(UserWaitListener listener)
+{
+    static int next = 0;
+    listeners().insert(++next, std::move(listener));
+    return next;
+}
+
+void removeUserWaitListener(int id)
+{
+    listeners().remove(id);
+}
+
 Dialogs& dialogs()
 {
-    return Seam<Dialogs, QtDialogs>::get();
+    static AnnouncedDialogs announced;
+    return announced;
 }
 
 void setDialogs(Dialogs* replacement)

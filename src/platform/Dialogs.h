@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,9 +45,17 @@ public:
                                     QWidget* parent) override;
 };
 
-// The dialogs in use (the real ones unless a test put others in place).
+// The dialogs in use (the real ones unless a test put others in place). Every
+// box shown through them is announced to the listeners of user waits first.
 Dialogs& dialogs();
 void setDialogs(Dialogs* replacement); // nullptr: back to the real ones
+
+// Whoever must not be kept waiting behind a box hears when one begins to
+// wait for the user (true) and when it has been answered (false). Boxes may
+// nest; each begin has its end. The listener stays until it is removed.
+using UserWaitListener = std::function<void(bool begins)>;
+int addUserWaitListener(UserWaitListener listener);
+void removeUserWaitListener(int id);
 
 inline int MsgBox(const QString& prompt, int style = Msg::OKOnly, const QString& title = QString(),
                   QWidget* parent = nullptr)

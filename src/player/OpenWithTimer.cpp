@@ -1,13 +1,14 @@
 #include "player/OpenWithTimer.h"
 
 #include "player/PlayOrder.h"
+#include "player/PlayerControls.h"
 
 #include <QCoreApplication>
 #include <exception>
 
 namespace corvane::player {
 
-OpenWithTimer::OpenWithTimer(PlayOrder& order) : order_(order)
+OpenWithTimer::OpenWithTimer(PlayOrder& order, PlayerControls& controls) : order_(order), controls_(controls)
 {
     tmrOpenWith.onTick(&tmrOpenWith, [this] { tmrOpenWith_Timer(); });
 }
@@ -40,7 +41,8 @@ void OpenWithTimer::playFirst()
                 break;
             }
     const int handedOver = lstOpenWith.ListCount();
-    order_.PlayFile(filename);
+    if (order_.PlayFile(filename) != PlayOutcome::GaveUp)
+        controls_.showPauseLook();
     // The first file plays now and the others play from the cue list: they
     // leave this list, so the next hand-over plays its own first file.
     for (int i = 0; i < handedOver; ++i)

@@ -12,7 +12,7 @@ const QChar kQuote = QLatin1Char('"'); // lblQuote
 } // namespace
 
 PlayOrder::PlayOrder(core::HiddenList& lstNowPlaying, PlayerControls& controls)
-    : switches(controls), openWith(*this), lstNowPlaying_(lstNowPlaying)
+    : switches(controls), openWith(*this, controls), lstNowPlaying_(lstNowPlaying)
 {
 }
 

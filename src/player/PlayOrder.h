@@ -37,7 +37,7 @@ public:
     // One try at a file (a path): it plays or it is refused.
     std::function<PlayOutcome(const QString& filename)> PlaySong;
     // One try at the library song with that SongID; a SongID the library
-    // does not hold plays nothing.
+    // does not hold is refused as a missing file is.
     std::function<PlayOutcome(qint64 SongID)> GetSongInfo;
     // A song is being started (its start lets timers run): nothing is
     // chosen or played meanwhile.

@@ -40,10 +40,9 @@ PlayerPart::PlayerPart(QWidget* surface, QWidget* fraControls, QWidget* fraSearc
     progress.FadeMarkerDragging = [this] { return FadeMarkerDragging; };
     progress.StopPanning = [this] { tmrPanning.stop(); };
     progress.TitleStep = [this] { title.marqueeStep(); };
-    order.GetSongInfo = [this](qint64 ID) {
-        const QString path = songPath(ID);
-        return path.isEmpty() ? PlayOutcome::Played : tryPlaySong(path);
-    };
+    // A SongID the library no longer holds (a playlist's row of a deleted
+    // song) names no file: refused like a missing one.
+    order.GetSongInfo = [this](qint64 ID) { return tryPlaySong(songPath(ID)); };
 }
 
 PlayerPart::~PlayerPart() = default;

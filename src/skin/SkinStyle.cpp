@@ -45,6 +45,7 @@ QWidget#WindowSurface QLabel[skinRole="splitter"] {
 }
 QWidget#WindowSurface QFrame[skinRole="line"] { background: #6c7a96; }
 QWidget#WindowSurface QFrame[skinRole="task"] { background: #1a2030; border: 1px solid #39445c; }
+QWidget#WindowSurface QFrame#PageDialog { background: #1a2030; border: 1px solid #6c7a96; border-radius: 3px; }
 QWidget#WindowSurface QLabel#lblMute { color: #ff8a7a; font-weight: bold; background: transparent; }
 QWidget#WindowSurface QLabel#lblRunningTime { color: #9fe0ff; font-family: "DejaVu Sans Mono"; }
 QWidget#WindowSurface QLabel#lblTrack { color: #f2f6fc; font-weight: bold; }

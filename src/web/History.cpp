@@ -1,6 +1,7 @@
 #include "web/History.h"
 
 #include "core/ErrorStyle.h"
+#include "core/Links.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
 #include "platform/Dialogs.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringListModel>
-#include <QWebEngineView>
 
 namespace corvane::web {
 
@@ -21,7 +21,7 @@ const QString kWeb = QStringLiteral("Web");
 constexpr int kLastSongs = 20;
 } // namespace
 
-History::History(AddressBar& bar, const QList<QWebEngineView*>& Browser) : bar_(bar), browser_(Browser)
+History::History(AddressBar& bar, TabAddress LocationURL) : bar_(bar), locationURL_(std::move(LocationURL))
 {
     // The drop-down holds a whole kind's entries: a plain list of texts
     // takes 100,000 of them at once.
@@ -101,9 +101,8 @@ void History::fillAddressList(const QString& kind)
     }
     if (bar_.cmbType->currentText() != kWeb || !window_.currentbrowser)
         return;
-    const int current = window_.currentbrowser();
-    if (current >= 0 && current < browser_.size() && browser_[current] && !browser_[current]->isHidden())
-        bar_.txtAddress->setText(browser_[current]->url().toString());
+    if (const std::optional<QString> shown = core::call(locationURL_, window_.currentbrowser()))
+        bar_.txtAddress->setText(*shown);
 }
 
 void History::mnuHistory_Click()

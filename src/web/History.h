@@ -2,13 +2,12 @@
 
 #include "web/HistoryTable.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QWebEngineView;
 class QWidget;
 
 namespace corvane::data {
@@ -25,7 +24,11 @@ class AddressBar;
 // address-bar mode its own entries and gives the music tab its "[Last 20]".
 class History {
 public:
-    History(AddressBar& bar, const QList<QWebEngineView*>& Browser);
+    // The address of web tab Index while it is open; nothing for a tab that
+    // is not.
+    using TabAddress = std::function<std::optional<QString>(int Index)>;
+
+    History(AddressBar& bar, TabAddress LocationURL);
 
     // What the history reads of the rest of the main window.
     struct Window {
@@ -57,7 +60,7 @@ private:
     void fillAddressList(const QString& kind);
 
     AddressBar& bar_;
-    const QList<QWebEngineView*>& browser_;
+    TabAddress locationURL_;
     Window window_;
     std::unique_ptr<HistoryTable> table_;
 };

@@ -22,7 +22,7 @@ void Tabs::imgMusicTab_MouseUp(int Button)
         for (skin::SkinImage* tab : strip.tabtab)
             strip.pictures.show(tab, QStringLiteral("dark.bmp"));
         strip.pictures.show(strip.imgMusicTab, QStringLiteral("musictab_pale.bmp"));
-        web_.window.fraMusicTab->raise();
+        bringToFront(web_.window.fraMusicTab);
         TabChange();
     }
     web_.txtAddress->clear();
@@ -40,6 +40,7 @@ void Tabs::tabMusicClose_Click()
     CheckOpenBrowser();
     ShowNextBrowser();
     MusicTabActive = false;
+    core::call(web_.window.hideVideoWindow);
     // The caption and the line follow the music tab's going: with no web
     // tab left, no page is selected.
     TabChange();

@@ -133,8 +133,7 @@ void Tabs::CheckOpenBrowser()
             return;
     WebTabOpened = false;
     web_.showBackgroundPage();
-    web_.BrowserBG->show();
-    web_.BrowserBG->raise();
+    bringToFront(web_.BrowserBG);
     runLineTo(web_.windowWidth());
 }
 

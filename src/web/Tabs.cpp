@@ -33,19 +33,52 @@ Tabs::Tabs(WebPart& web) : web_(web)
                      [this] { core::skipOnError([&] { imgMusicTabMini_Click(); }); });
 }
 
+namespace {
+// The characters that change the direction of the text after them: a
+// title's own would turn the caption and the tab around it.
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+QString withoutDirectionControls(QString title)
+{
+    title.removeIf(isDirectionControl);
+    return title;
+}
+} // namespace
+
 bool Tabs::isOpen(int Index) const
 {
-    return Index > 0 && Index < web_.Browser.size() && web_.page(Index) && !web_.Browser[Index]->isHidden();
+    // Only the tab in front shows its view; every open tab has its page.
+    return Index > 0 && Index < web_.Browser.size() && web_.page(Index);
 }
 
 QString Tabs::LocationURL(int Index) const
 {
-    return isOpen(Index) ? web_.page(Index)->url().toString() : QString();
+    // A user name and password typed into an address are neither shown nor
+    // written to the history.
+    return isOpen(Index) ? web_.page(Index)->url().adjusted(QUrl::RemoveUserInfo).toString() : QString();
 }
 
 QString Tabs::LocationName(int Index) const
 {
-    return isOpen(Index) ? web_.page(Index)->title() : QString();
+    return isOpen(Index) ? withoutDirectionControls(web_.page(Index)->title()) : QString();
+}
+
+void Tabs::bringToFront(QWidget* front)
+{
+    // Only the page in front is visible to itself: the others' views are
+    // hidden, so their pages neither paint nor run animation frames.
+    for (int i = 1; i < web_.Browser.size(); ++i)
+        if (web_.Browser[i] != front)
+            web_.Browser[i]->hide();
+    if (web_.BrowserBG != front)
+        web_.BrowserBG->hide();
+    if (front != web_.window.fraMusicTab) // the music page shows while the music tab is open
+        front->show();
+    front->raise();
 }
 
 void Tabs::GetNewBrowser(QWebEngineNewWindowRequest* popup)
@@ -67,9 +100,8 @@ void Tabs::GetNewBrowser(QWebEngineNewWindowRequest* popup)
     web_.Browser << view;
     web_.setPage(n, page);
     WebTabOpened = true;
-    view->show();
     if (!WebTabShown)
-        view->raise();
+        bringToFront(view);
 
     strip.loadElement();
     connectElement(n);
@@ -145,7 +177,7 @@ void Tabs::tabtab_MouseUp(int Index, int Button)
         strip.pictures.show(tab, QStringLiteral("dark.bmp"));
     strip.pictures.show(strip.imgMusicTab, QStringLiteral("musictab_dark.bmp"));
     strip.pictures.show(strip.tabtab[Index], QStringLiteral("pale.bmp"));
-    web_.Browser[Index]->raise();
+    bringToFront(web_.Browser[Index]);
     strip.linLeft->raise();
     strip.linRight->raise();
     currentbrowser = Index;
@@ -161,7 +193,6 @@ void Tabs::tabClose_Click(int Index)
     // The page goes: its scripts and sound stop and its renderer ends. The
     // slot and its index stay.
     web_.deletePage(Index);
-    web_.Browser[Index]->hide();
     strip.tabtab[Index]->hide();
     strip.tabLabel[Index]->hide();
     strip.tabClose[Index]->hide();
@@ -179,7 +210,7 @@ void Tabs::tabClose_Click(int Index)
         for (int i = 0; i < web_.Browser.size(); ++i)
             if (isOpen(i)) {
                 strip.pictures.show(strip.tabtab[i], QStringLiteral("pale.bmp"));
-                web_.Browser[i]->raise();
+                bringToFront(web_.Browser[i]);
                 currentbrowser = i;
                 break;
             }
@@ -247,11 +278,12 @@ void Tabs::Browser_NavigateComplete2(int Index)
     web_.history.AddSiteToHistory(LocationURL(Index), QStringLiteral("Web"));
 }
 
-void Tabs::Browser_TitleChange(int Index, const QString& title)
+void Tabs::Browser_TitleChange(int Index, const QString& pageTitle)
 {
     TabStrip& strip = web_.strip;
     if (!isOpen(Index))
         return;
+    const QString title = withoutDirectionControls(pageTitle);
     // A title is plain text everywhere: no markup in the label and the
     // tooltips, no shortcut in the menu entry.
     strip.tabLabel[Index]->setText(title);
@@ -267,6 +299,10 @@ void Tabs::Browser_TitleChange(int Index, const QString& title)
 
 void Tabs::Browser_NewWindow2(QWebEngineNewWindowRequest& request)
 {
+    // Only a window the user asked for (a click, a key) becomes a tab; a
+    // page's own are refused quietly, as browsers do.
+    if (!request.isUserInitiated())
+        return;
     core::skipOnError([&] {
         NextTabIndex = static_cast<int>(web_.Browser.size());
         GetNewBrowser(&request);

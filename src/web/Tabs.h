@@ -4,6 +4,7 @@
 
 class QWebEngineNewWindowRequest;
 class QWebEnginePage;
+class QWidget;
 
 namespace corvane::web {
 
@@ -33,9 +34,12 @@ public:
     // this, so typing survives them.
     QString LastShownAddress;
 
-    // Tab Index is open: its page is there and its browser shows.
+    // Tab Index is open: its page is there (its browser shows only while
+    // the tab is in front).
     bool isOpen(int Index) const;
-    // The address and title of an open tab's page; empty for any other.
+    // The address (without a user name or password) and title (without the
+    // characters that turn the text's direction) of an open tab's page;
+    // empty for any other.
     QString LocationURL(int Index) const;
     QString LocationName(int Index) const;
 
@@ -62,10 +66,14 @@ public:
     // What the page of tab Index tells.
     void Browser_NavigateComplete2(int Index);
     void Browser_TitleChange(int Index, const QString& title);
-    // A page (a tab's or the background page) asks for a new window.
+    // A page (a tab's or the background page) asks for a new window: a
+    // window the user asked for becomes a tab, any other is refused.
     void Browser_NewWindow2(QWebEngineNewWindowRequest& request);
 
 private:
+    // Shows the page in front (a tab's browser, the background browser or
+    // the music page) above the others and hides every other browser.
+    void bringToFront(QWidget* front);
     void connectElement(int Index);
     void connectPage(int Index, QWebEnginePage* page);
     void placeTab(int Index, int left);

@@ -1,5 +1,7 @@
 #include "web/UserProfile.h"
 
+#include "web/TabPage.h"
+
 #include <QCryptographicHash>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
@@ -7,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <memory>
+#include <utility>
 
 namespace corvane::web {
 
@@ -23,8 +27,10 @@ void settle(QWebEngineProfile& profile)
     QWebEngineSettings* s = profile.settings();
     // A failed load shows no error page of the engine's own.
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    // Pages may open windows; each becomes a tab.
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // A page opens a window (a tab) only from the user's click or key: the
+    // engine blocks the others in the page itself, before they cost
+    // anything, as browsers block pop-ups.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     // A local page typed or dropped into the address bar reads no other
     // local file.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
@@ -43,21 +49,20 @@ QString UserProfile::folderFor(const QString& userName)
            hashOf(userName);
 }
 
+// The profile itself is made when the first page needs it: making the first
+// one starts the page engine, which takes longer than the rest of a log-in,
+// and a user who only plays music never needs it.
 void UserProfile::open(const QString& userName)
 {
-    if (profile_ && !userName_.isEmpty() && userName_ == userName)
+    if (!userName_.isEmpty() && userName_ == userName)
         return;
     release();
-    const QString folder = folderFor(userName);
-    profile_ = new QWebEngineProfile(QStringLiteral("corvane-") + hashOf(userName));
-    profile_->setPersistentStoragePath(folder);
-    profile_->setCachePath(folder + QStringLiteral("/cache"));
-    settle(*profile_);
     userName_ = userName;
 }
 
 void UserProfile::release()
 {
+    QList<QWebEnginePage*> going; // pages whose dialog still waits
     for (const QPointer<QWebEnginePage>& page : std::as_const(pages_)) {
         if (!page)
             continue;
@@ -65,17 +70,34 @@ void UserProfile::release()
         // page of the engine's default profile.
         if (QWebEngineView* view = QWebEngineView::forPage(page))
             view->hide();
-        delete page.data();
+        if (!TabPage::discard(page))
+            going << page;
     }
     pages_.clear();
-    delete profile_;
-    profile_ = nullptr;
+    QWebEngineProfile* profile = std::exchange(profile_, nullptr);
     userName_.clear();
+    if (going.isEmpty()) {
+        delete profile;
+        return;
+    }
+    // The profile outlives its pages: it goes after the last of them.
+    auto left = std::make_shared<qsizetype>(going.size());
+    for (QWebEnginePage* page : going)
+        QObject::connect(page, &QObject::destroyed, profile, [profile, left] {
+            if (--*left == 0)
+                profile->deleteLater();
+        });
 }
 
 QWebEngineProfile* UserProfile::profile()
 {
-    if (!profile_) {
+    if (!profile_ && !userName_.isEmpty()) {
+        const QString folder = folderFor(userName_);
+        profile_ = new QWebEngineProfile(QStringLiteral("corvane-") + hashOf(userName_));
+        profile_->setPersistentStoragePath(folder);
+        profile_->setCachePath(folder + QStringLiteral("/cache"));
+        settle(*profile_);
+    } else if (!profile_) {
         profile_ = new QWebEngineProfile(); // keeps nothing on disk
         settle(*profile_);
     }
@@ -84,7 +106,7 @@ QWebEngineProfile* UserProfile::profile()
 
 QWebEnginePage* UserProfile::newPage(QObject* parent)
 {
-    auto* page = new QWebEnginePage(profile(), parent);
+    auto* page = new TabPage(profile(), parent);
     pages_.removeAll(nullptr);
     pages_.append(page);
     return page;

@@ -20,16 +20,20 @@ public:
     // a hash of the user name, so no name can reach another folder.
     static QString folderFor(const QString& userName);
 
-    // Makes the user's profile; another user's is released first.
+    // The user's profile from now on (made when a page first needs it);
+    // another user's is released first.
     void open(const QString& userName);
     // Deletes the pages still made from the profile (their views are hidden
-    // first), then the profile itself.
+    // first), then the profile itself. A page whose dialog still waits goes
+    // once the dialog has returned, and the profile after it.
     void release();
 
     // A new page of the profile, owned by `parent`.
     QWebEnginePage* newPage(QObject* parent);
     // The user whose profile is open; empty for none.
     QString userName() const { return userName_; }
+    // The profile pages are made of: the user's, or before any log-in one
+    // that keeps nothing; made on first use.
     QWebEngineProfile* profile();
 
 private:

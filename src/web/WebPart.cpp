@@ -2,6 +2,8 @@
 
 #include "core/Addresses.h"
 #include "core/Links.h"
+#include "skin/Twips.h"
+#include "web/TabPage.h"
 #include "web/UserProfile.h"
 #include "web/frmAdd.h"
 
@@ -14,10 +16,10 @@
 namespace corvane::web {
 
 namespace {
-QWebEngineView* hiddenBrowser(QWidget* surface, const char* name)
+QWebEngineView* hiddenBrowser(QWidget* surface, const QString& name)
 {
     auto* view = new QWebEngineView(surface);
-    view->setObjectName(QLatin1String(name));
+    view->setObjectName(name);
     view->hide();
     return view;
 }
@@ -33,7 +35,12 @@ WebPart::WebPart(QWidget* surface, const std::function<void()>& reset, WebWindow
       cmbAddress(bar.cmbAddress),
       txtAddress(bar.txtAddress),
       imgMusicTab(strip.imgMusicTab),
-      history(bar, Browser),
+      history(bar,
+              [this](int Index) -> std::optional<QString> {
+                  if (!tabs.isOpen(Index))
+                      return std::nullopt;
+                  return tabs.LocationURL(Index);
+              }),
       tabs(*this),
       entry(*this),
       navigation(*this),
@@ -41,9 +48,9 @@ WebPart::WebPart(QWidget* surface, const std::function<void()>& reset, WebWindow
       signIn(*this),
       media_(window.media)
 {
-    Browser << hiddenBrowser(surface, "Browser0");
+    Browser << hiddenBrowser(surface, QStringLiteral("Browser0"));
     pages_ << nullptr;
-    BrowserBG = hiddenBrowser(surface, "BrowserBG");
+    BrowserBG = hiddenBrowser(surface, QStringLiteral("BrowserBG"));
 }
 
 WebPart::~WebPart() = default;
@@ -67,8 +74,18 @@ void WebPart::deletePage(int Index)
         return;
     // Hidden first: a view on the screen without its page would make
     // itself a page of the engine's default profile.
-    Browser.value(Index)->hide();
-    delete gone; // its renderer process ends with it
+    QWebEngineView* old = Browser[Index];
+    old->hide();
+    pages_[Index] = nullptr;
+    const qint64 renderer = gone->renderProcessPid();
+    TabPage::discard(gone); // its renderer process ends with it
+    // The slot keeps its index with a view that never had a page: the old
+    // view holds on to memory of what its page showed.
+    QWebEngineView* fresh = hiddenBrowser(surface, old->objectName());
+    skin::setTwipRect(fresh, skin::twipRect(old));
+    Browser[Index] = fresh;
+    old->deleteLater();
+    closedPages_.closed(renderer);
 }
 
 QWebEnginePage* WebPart::backgroundPage()
@@ -103,7 +120,9 @@ void WebPart::logOut()
         deletePage(i);
     if (backgroundPage_) {
         BrowserBG->hide();
-        delete backgroundPage_.data();
+        closedPages_.closed(backgroundPage_->renderProcessPid());
+        TabPage::discard(backgroundPage_);
+        backgroundPage_.clear();
     }
     userProfile().release();
 }

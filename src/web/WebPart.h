@@ -2,6 +2,7 @@
 
 #include "web/AddressBar.h"
 #include "web/AddressEntry.h"
+#include "web/ClosedPages.h"
 #include "web/Favourites.h"
 #include "web/FavouritesPanel.h"
 #include "web/History.h"
@@ -71,6 +72,9 @@ public:
     QWebEnginePage* page(int Index) const;
     QWebEnginePage* backgroundPage();
     // Tab Index's page: made for a new tab, deleted when the tab closes.
+    // The tab's slot then holds a new view that never had a page; the
+    // memory the page held goes back to the system once the processes of
+    // the pages closed in a row have ended (ClosedPages).
     void setPage(int Index, QWebEnginePage* page);
     void deletePage(int Index);
 
@@ -114,6 +118,7 @@ private:
     QList<QPointer<QWebEnginePage>> pages_; // parallel to Browser
     QPointer<QWebEnginePage> backgroundPage_;
     PlayerAndLibrary* media_;
+    ClosedPages closedPages_;
 };
 
 } // namespace corvane::web

@@ -36,6 +36,8 @@ struct WebWindow {
     // The music tab closes: playback stops for good, every device closes,
     // the title empties and the messenger hears that nothing plays.
     std::function<void()> closeMusic;
+    // Hides the player's video window.
+    std::function<void()> hideVideoWindow;
     // The track list shows at least one track.
     std::function<bool()> libraryHasTracks;
     // Shows the "Add Media" window.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,6 +87,28 @@ TEST_F(Walk, ALinkLoopListsEachFileOnce)
     link("nowhere", "broken.mp3");  // a link to nothing is nothing
     const Walked walked = walk(root());
     EXPECT_EQ(walked.files, QStringList({"link.mp3", "a/song.mp3", "a/b/deep.mp3"}));
+}
+
+// A link to "/" in a music folder walked the whole file system, /proc and
+// /sys too. Links to the chosen folder or any folder it lies in are not
+// followed, the system's folders are never entered; other links are.
+TEST_F(Walk, NeitherTheSystemsFoldersNorTheFoldersAroundTheChosenOneAreEntered)
+{
+    QTemporaryDir elsewhere;
+    test::touchFile(elsewhere.path(), "far.mp3");
+    touch("a/song.mp3");
+    link("/", "a/root");
+    link("/proc/self", "a/process");
+    link("/sys", "a/sys");
+    link("/dev", "devices");
+    link(QFile::encodeName(QFileInfo(root()).absolutePath()).constData(), "a/parent");
+    link(QFile::encodeName(elsewhere.path()).constData(), "elsewhere");
+    const Walked walked = walk(root());
+    EXPECT_EQ(walked.files, QStringList({"a/song.mp3", "elsewhere/far.mp3"}));
+    EXPECT_EQ(walked.result.skippedFolders, 0);
+
+    for (const char* system : {"/proc", "/sys/kernel", "/dev"})
+        EXPECT_TRUE(walk(system).files.isEmpty()) << system;
 }
 
 // Whichever entry the file system hands out last, links to nothing leave the

@@ -78,6 +78,23 @@ TEST_F(SongNames, NamesAreSplitCleanedAndTitleCasedAsStored)
     }
 }
 
+// A path of `bytes` bytes in Latin-1 (no UTF-8): its folder's name is all
+// "\xe9".
+QString latin1Path(int bytes)
+{
+    const QByteArray tail = "/A - B.mp3";
+    return platform::fileNameFromBytes("/" + QByteArray(bytes - 1 - int(tail.size()), '\xe9') + tail);
+}
+
+// A character (beyond the first plane, two UTF-16 units) n times.
+QString repeated(char32_t character, int n)
+{
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += QString::fromUcs4(&character, 1);
+    return text;
+}
+
 TEST_F(SongNames, TextsAndPathsPastTheirLimitsAreRefused)
 {
     const QString folder = "/music/";
@@ -97,6 +114,14 @@ TEST_F(SongNames, TextsAndPathsPastTheirLimitsAreRefused)
         {" /" + QString(244, 'p') + "/A - B.mp3", true}, // 255 once trimmed
         {folder + "Song.midi", false},          // "idi" is no media extension
         {folder + "Song.ogg", false},
+        // Characters, not UTF-16 units: a name that is not UTF-8 counts one
+        // per byte, a character beyond the first plane counts one.
+        {latin1Path(255), true},
+        {latin1Path(256), false},
+        {"/" + repeated(U'\U0001F3B5', 244) + "/A - B.mp3", true},
+        {"/" + repeated(U'\U0001F3B5', 245) + "/A - B.mp3", false},
+        {folder + "Artist - " + repeated(U'\U0001F3B5', 80) + ".mp3", true},
+        {folder + "Artist - " + repeated(U'\U0001F3B5', 81) + ".mp3", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(add(c.path).has_value(), c.stored) << c.path.toStdString();

@@ -12,6 +12,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace corvane;
 using library::LibraryStore;
@@ -218,6 +219,46 @@ TEST_F(Store, ListsTheFirst99DistinctPlaylistNames)
     EXPECT_EQ(names.last(), "List 97");
     EXPECT_EQ(views.playListEntries("List 200").size(), 1u) << "a name is matched trimmed";
     EXPECT_EQ(views.playListEntries("Rock").size(), 1u);
+}
+
+// Another program wrote the largest 64-bit key: the next one would wrap.
+TEST_F(Store, TheLargestKeyHasNoNextAndNothingIsWritten)
+{
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    {
+        test::OtherProgram other(file());
+        other.addSong(kLargest, "/m/last.mp3", "Other", "Program");
+        other.addPlayListRow(kLargest, "Theirs", 0);
+    }
+    LibraryStore store(file());
+    store.refresh();
+    const QStringList before = fileContents();
+    EXPECT_THROW(store.AddSong("/m/new.mp3", "New", "Song"), data::DataError);
+    EXPECT_THROW(store.AddPlayListHeader("Mine"), data::DataError);
+    EXPECT_THROW(store.AddPlayListEntry("Theirs", kLargest, "Other", "Program"), data::DataError);
+    EXPECT_EQ(fileContents(), before);
+    EXPECT_EQ(contents(store), before);
+}
+
+TEST_F(Store, AnEmptyArtistIsStoredAsNull)
+{
+    LibraryStore store(file());
+    store.refresh();
+    store.AddSong("/m/ - Title Only.mp3", "", "Title Only");
+    store.AddSong("/m/A - B.mp3", "A", "B");
+    QStringList nulls;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "nulls");
+        db.setDatabaseName(file());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q("SELECT artist IS NULL FROM tblSong ORDER BY SongID", db);
+        while (q.next())
+            nulls << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("nulls");
+    EXPECT_EQ(nulls, QStringList({"1", "0"}));
+    EXPECT_EQ(store.song(1)->artist, "");
+    EXPECT_EQ(fileContents().first(), "song 1|/m/ - Title Only.mp3||Title Only|0");
 }
 
 TEST_F(Store, AMissingFileIsAnErrorAndNeverCreated)

@@ -3,6 +3,9 @@
 #include "MusicPageFixture.h"
 
 #include "library/LibraryStore.h"
+#include "library/TrackListModel.h"
+#include "library/TrackText.h"
+#include "library/ViewIndexes.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -252,6 +255,93 @@ TEST_F(Views, KeysChooseAViewAndPlay)
     library.lstArtists_KeyDown(65, 0);
     EXPECT_EQ(played, QStringList({"#11"}));
     EXPECT_EQ(keys, QList<int>({Qt::Key_Down, 13, 13, 65})) << "every key goes on to the window";
+}
+
+// An artist's view built every row's text: an artist of 50,000 songs took
+// 48 ms. Every view of songs shows them by index in the same lazy model.
+TEST_F(Views, EveryViewOfSongsShowsItsSongsByIndexWithoutCopies)
+{
+    library.Command1();
+    const auto* model = qobject_cast<const library::TrackListModel*>(library.lists.lstTracks->model());
+    ASSERT_TRUE(model);
+    struct Case {
+        QString view, artist;
+        bool songs; // the rows are songs of the store's table
+    } cases[] = {{kAllMedia, {}, true}, {kAllMedia, "abba", true}, {kTop20, {}, true}, {"Rock", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.view + " / " + c.artist).toStdString());
+        choose(library.lists.lstPlayLists, c.view);
+        if (!c.artist.isEmpty())
+            choose(library.lists.lstArtists, c.artist);
+        EXPECT_EQ(model->songs().table != nullptr, c.songs);
+        if (!c.songs)
+            continue;
+        EXPECT_EQ(model->songs().table, library.views().allSongs().table) << "the store's table itself";
+        EXPECT_EQ(model->text(0), library::TrackText(model->songs().at(0).artist, model->songs().at(0).title));
+    }
+    choose(library.lists.lstPlayLists, kAllMedia);
+    choose(library.lists.lstArtists, "abba");
+    EXPECT_EQ(model->songs().rows, library.views().songsOfArtist("abba").rows) << "the artist's rows, not a copy";
+}
+
+TEST_F(Views, TwoSpellingsOfOneArtistAreOneEntryThatListsTheSongsOfBoth)
+{
+    const QString composed = QString::fromUtf8("\u00c9dith Piaf");
+    const QString apart = QString::fromUtf8("E\u0301dith Piaf");
+    {
+        test::OtherProgram other(mediaFile());
+        other.addSong(20, "/m/20.mp3", composed, "Hymne");
+        other.addSong(21, "/m/21.mp3", " " + apart, "Milord");
+        other.addSong(22, "/m/22.mp3", "Zappa", "Peaches");
+    }
+    library.Command1();
+    const QStringList artists = items(library.lists.lstArtists);
+    EXPECT_EQ(artists.count(composed), 1);
+    EXPECT_EQ(artists.count(" " + composed), 1) << "a leading blank still makes another entry";
+    EXPECT_FALSE(artists.contains(apart));
+    EXPECT_LT(artists.indexOf(composed), artists.indexOf("Zappa")) << "among the E's, not after the Z";
+    choose(library.lists.lstArtists, composed);
+    EXPECT_EQ(items(library.lists.lstTracks), QStringList({composed + " - Hymne", apart + " - Milord"}));
+    EXPECT_EQ(library.lstMaybe.items, QStringList({"20", "21"}));
+}
+
+// Command1 after an added song made every view again (37.6 ms at 100,000
+// songs); added songs now join what was made.
+TEST_F(Views, AddedSongsJoinTheViewsWithoutMakingThemAgain)
+{
+    library.Command1();
+    library::ViewIndexes& views = library.views();
+    const auto cher = views.songsOfArtist("Cher").rows;
+    const auto abba = views.songsOfArtist("abba").rows;
+    library::LibraryStore& store = library.store();
+    store.AddSong("/m/40.mp3", "abba", "Forty");
+    store.AddSong("/m/41.mp3", "Blur", "Forty-One");
+    store.AddSong("/m/42.mp3", "Zed", "Forty-Two");
+    library.Command1();
+    EXPECT_EQ(views.songsOfArtist("Cher").rows, cher) << "an artist without new songs keeps its rows";
+    EXPECT_EQ(*abba, (std::vector<qsizetype>{0, 5})) << "a view showing the old rows keeps them";
+    EXPECT_EQ(items(library.lists.lstArtists),
+              QStringList({kAllArtists, " Blur", "ABBA", "Abba", "abba", "Blur", "Cher", "Zed"}));
+    EXPECT_EQ(library.lstMaybe.items.mid(6), QStringList({"12", "13", "14", "15"}));
+
+    // What was added to equals what a fresh read makes, as after a deletion.
+    const auto same = [&] {
+        library::LibraryStore fresh(mediaFile());
+        fresh.refresh();
+        library::ViewIndexes anew(fresh);
+        EXPECT_EQ(views.allTrackRefs(), anew.allTrackRefs());
+        EXPECT_EQ(views.artists(), anew.artists());
+        for (const QString& artist : anew.artists()) {
+            const library::SongRows mine = views.songsOfArtist(artist);
+            const library::SongRows theirs = anew.songsOfArtist(artist);
+            ASSERT_EQ(mine.size(), theirs.size()) << artist.toStdString();
+            for (std::size_t i = 0; i < mine.size(); ++i)
+                EXPECT_EQ(mine.at(i).SongID, theirs.at(i).SongID);
+        }
+    };
+    same();
+    store.DeleteSong(14);
+    same();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "library/LibraryStore.h"
 #include "library/ListOrder.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -101,6 +102,35 @@ TEST(ListOrder, NamesEqualButForCaseAreEachListedOnceInOneOrder)
         std::reverse(shuffled.begin(), shuffled.end());
         EXPECT_EQ(sortedDistinct(shuffled, c.fixed), c.expected) << "the order does not depend on the input's";
     }
+}
+
+// Artists sorted by code point put "Édith Piaf" and "Ångström" after
+// "Zappa", and two Unicode spellings of one name were listed apart.
+TEST(ListOrder, ArtistsSortAsTheUsersLanguageDoesAndOneNameIsListedOnce)
+{
+    const QLocale before;
+    const QString edith = QString::fromUtf8("\u00c9dith Piaf");             // composed
+    const QString edithApart = QString::fromUtf8("E\u0301dith Piaf");      // E and a combining accent
+    const QString angstrom = QString::fromUtf8("\u00c5ngstr\u00f6m");
+    const QStringList artists = {"Zappa", edithApart, angstrom, "abba", edith, "Abba", "edith piaf", "", "  [x]"};
+    struct Case {
+        QLocale locale;
+        QStringList expected;
+    } cases[] = {
+        // "C" names no language: the order common to all.
+        {QLocale::c(), {"  [x]", "Abba", "abba", angstrom, "edith piaf", edith, "Zappa"}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {"  [x]", "Abba", "abba", angstrom, "edith piaf", edith, "Zappa"}},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), {"  [x]", "Abba", "abba", "edith piaf", edith, "Zappa", angstrom}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(distinctArtists(artists), c.expected);
+        EXPECT_TRUE(listLess(edith, "Zappa"));
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(artistKey(" " + edithApart + "  "), edith) << "the filter's key: composed, trimmed";
+    EXPECT_EQ(sortedDistinct({edith, edithApart}).size(), 2) << "the other lists keep names as stored";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "skin/Twips.h"
 #include "support/MusicPageParts.h"
 #include "support/OtherProgram.h"
+#include "support/FakeDialogs.h"
 #include "support/PlayerFixture.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMedia.h"
@@ -252,6 +253,40 @@ TEST_F(NextSong, APlayIsCountedWithoutAReload)
     EXPECT_NE(library().store().songTable(), songsRead);
     choose(lists.lstPlayLists, "  [Top 20]");
     EXPECT_EQ(library::listItems(lists.lstTracks), (QStringList{trackText(3), trackText(2), trackText(1)}));
+}
+
+// A playlist row whose song was deleted was answered as played: the pause
+// button showed while nothing played. It is refused as a missing file is:
+// the next row plays, and a playlist of such rows alone gives up.
+TEST_F(NextSong, APlaylistRowOfADeletedSongIsRefusedAsAMissingFile)
+{
+    test::FakeDialogs dialogs;
+    {
+        test::OtherProgram other(folder.file("dbMedia.mdb"));
+        other.addPlayListRow(1, "Party", 0);
+        other.addPlayListRow(2, "Party", 99, "Gone", "Deleted");
+        other.addPlayListRow(3, "Party", 2, "Artist 2", "Title");
+        other.addPlayListRow(4, "Lost", 0);
+        other.addPlayListRow(5, "Lost", 98, "Gone", "Deleted too");
+    }
+    library().Command1();
+    const player::PlayerControls& controls = player().controls;
+    choose(library().lists.lstPlayLists, "Party");
+    doubleClickTrack(0);
+    EXPECT_EQ(asked, QStringList({songs[1]})) << "the next row";
+    expectPlaying(songs[1]);
+    EXPECT_TRUE(controls.pause.plain->isVisibleTo(page->fraControls));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    player().imgStopOver_Click();
+
+    asked.clear();
+    choose(library().lists.lstPlayLists, "Lost");
+    doubleClickTrack(0);
+    EXPECT_TRUE(asked.isEmpty()) << "nothing else to try";
+    EXPECT_FALSE(controls.pause.plain->isVisibleTo(page->fraControls));
+    EXPECT_TRUE(controls.play.plain->isVisibleTo(page->fraControls));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].prompt, "Every track in this playlist is missing!");
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QUuid>
+#include <limits>
 
 using namespace corvane;
 
@@ -119,6 +120,55 @@ TEST_F(AddMedia, AddFolderIsOneTransactionThatCannotBeStartedTwice)
     EXPECT_EQ(committedSongs(), 200);
     EXPECT_EQ(reloads, 1);
     EXPECT_FALSE(dialog->tmrSearch.isActive());
+}
+
+// Closing the program during "add folder" kept the rows written, then showed
+// the main window again and reloaded its lists in the close-down.
+TEST_F(AddMedia, TheProgramClosingStopsAddFolderWhichKeepsWhatItWroteAndLogsTheRest)
+{
+    test::makeMediaTree(music.path(), 200);
+    getFiles();
+    dialog->show();
+    dialog->setPaceInterval(0);
+    QTimer closer; // the program's close comes in while the import lets events run
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (dialog->busy() && committedSongs() == 0 && dialog->lstFiles->currentIndex().row() >= 50)
+            closing = true;
+    });
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    closer.start();
+    dialog->imgAddAllOver_Click();
+    closer.stop();
+    qInstallMessageHandler(before);
+
+    const int kept = committedSongs();
+    EXPECT_GE(kept, 50);
+    EXPECT_LT(kept, 200);
+    EXPECT_EQ(mainShown, 0) << "the main window is not shown again";
+    EXPECT_EQ(reloads, 0) << "no reload in the close-down";
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(warnings, QStringList({QStringLiteral("Corvane: adding media stopped as the program closed: %1 files were "
+                                                    "not reached")
+                                         .arg(200 - kept)}));
+    EXPECT_FALSE(dialog->busy());
+}
+
+// Another program wrote the largest SongID: the next would wrap.
+TEST_F(AddMedia, NoSongIsAddedAfterTheLargestSongID)
+{
+    test::putSong(folder.file(data::kMediaFile), std::numeric_limits<qint64>::max(), "/elsewhere/last.mp3");
+    touch("Abba - Waterloo.mp3");
+    getFiles();
+    dialog->imgAddAllOver_Click();
+    EXPECT_EQ(stored().size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].prompt, "1 file was not added: the library could not be written.");
 }
 
 TEST_F(AddMedia, AnImportThatCannotWriteSaysSo)

@@ -7,6 +7,8 @@
 #include "app/window/frmBrowser.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
+#include "library/LibraryPart.h"
+#include "library/LibraryStore.h"
 #include "platform/GstMciEngine.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
@@ -123,8 +125,10 @@ TEST_F(PlayerInWindow, APersonPlaysPausesResumesAndStopsASong)
     EXPECT_EQ(Media::MciGetMode("a"), "playing");
     EXPECT_EQ(player.controls.lblTrack->text(), "Abba - Waterloo");
     EXPECT_EQ(historyRows().last(), (QStringList{"21", "Music", song})) << "after the twenty settings rows";
-    main.datSong.Refresh();
-    EXPECT_EQ(main.datSong.Recordset().Fields("PlayCount").toInt(), 8);
+    library::LibraryStore& store = main.library().store();
+    store.refresh();
+    ASSERT_TRUE(store.songByPath(song));
+    EXPECT_EQ(store.songByPath(song)->PlayCount, 8);
 
     click(player.controls.pause.over);
     EXPECT_EQ(Media::MciGetMode("a"), "paused");

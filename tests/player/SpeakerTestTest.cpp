@@ -21,7 +21,12 @@ protected:
     SpeakerTest() : PlayerFixture([this] { return sinks.make(); }) {}
 
     player::frmSpeakerTest& dialog() { return player().speakerTest(); }
-    AudioSamples::Energy heard() { return AudioSamples::listen(sinks.made.back(), 400).energy; }
+    // What the speakers play from now on: 0.4 s of it, counted in samples.
+    AudioSamples::Energy heard()
+    {
+        AudioSamples::drain(sinks.made.back());
+        return AudioSamples::listenFrom(sinks.made.back(), 0, 17'640).energy;
+    }
     qint32 channel(const char* which) { return Media::MciGetVolume(player().CurrentAlias, which); }
 
     AudioSamples::Sinks sinks;

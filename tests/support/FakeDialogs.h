@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QList>
+#include <functional>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
     int MsgBox(const QString& prompt, int style, const QString& title, QWidget*) override
     {
         shown.append({prompt, style, title});
+        if (whileShown)
+            whileShown(); // the user has not answered yet
         if (!answers.isEmpty())
             return answers.dequeue();
         switch (style & 7) {
@@ -42,6 +45,8 @@ public:
     {
         shown.append({prompt, -1, title});
         offered.append(defaultText);
+        if (whileShown)
+            whileShown();
         if (!inputs.isEmpty())
             return inputs.dequeue();
         return std::nullopt;
@@ -51,6 +56,8 @@ public:
     QStringList offered; // each input box's offered answer
     QQueue<int> answers;
     QQueue<std::optional<QString>> inputs;
+    // Runs while a box is up, before it is answered: what happens meanwhile.
+    std::function<void()> whileShown;
 };
 
 } // namespace corvane::test

@@ -63,12 +63,19 @@ void runSplash(app::frmActivate& splash);
 // user first sees it.
 app::frmBrowser& showMainWindowAsAnn();
 
-// Puts an in-memory secret store in place for its lifetime; it writes down
-// the key of every read.
+// Puts an in-memory secret store in place for its lifetime; counts the
+// writes asked of it (a desktop store may ask the user at each) and writes
+// down the key of every read.
 class MemorySecrets : public platform::MemorySecretStore {
 public:
     MemorySecrets() { platform::setSecretStore(this); }
     ~MemorySecrets() override { platform::setSecretStore(nullptr); }
+    Status write(const QString& key, const QString& secret) override
+    {
+        ++writes;
+        return MemorySecretStore::write(key, secret);
+    }
+    int writes = 0;
     Status read(const QString& key, QString& secret) override
     {
         reads << key;

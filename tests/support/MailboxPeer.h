@@ -3,6 +3,7 @@
 // A peer of the program's mailbox that keeps no rules: raw bytes in, the
 // reply out; and the waiting for it while this thread's events run.
 #include <QByteArray>
+#include <QList>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -22,6 +23,36 @@ inline QByteArray framedMessage(const QByteArray& payload, quint32 length)
     return QByteArray(reinterpret_cast<const char*>(prefix), 4) + payload;
 }
 
+// A command's payload as the mailbox reads it: the refused and left counts,
+// the number of items, then each item's length and bytes.
+inline QByteArray commandPayload(const QList<QByteArray>& items, quint32 refused = 0, quint32 left = 0)
+{
+    const auto count = [](quint32 value) {
+        uchar bytes[4];
+        qToBigEndian(value, bytes);
+        return QByteArray(reinterpret_cast<const char*>(bytes), 4);
+    };
+    QByteArray payload = count(refused) + count(left) + count(quint32(items.size()));
+    for (const QByteArray& item : items)
+        payload += count(quint32(item.size())) + item;
+    return payload;
+}
+
+// The whole message of a command: framed with its true length.
+inline QByteArray commandMessage(const QList<QByteArray>& items, quint32 refused = 0, quint32 left = 0)
+{
+    const QByteArray payload = commandPayload(items, refused, left);
+    return framedMessage(payload, quint32(payload.size()));
+}
+
+// The reply that says the command was carried out and tells `told`.
+inline QByteArray doneReply(const QByteArray& told = QByteArray())
+{
+    uchar length[4];
+    qToBigEndian(quint32(told.size()), length);
+    return QByteArray(1, 'K') + QByteArray(reinterpret_cast<const char*>(length), 4) + told;
+}
+
 // Sends the bytes from a thread of its own; the future holds the reply.
 inline std::future<QByteArray> sendRawMessage(const QString& mailbox, const QByteArray& bytes)
 {
@@ -33,7 +64,10 @@ inline std::future<QByteArray> sendRawMessage(const QString& mailbox, const QByt
         socket.write(bytes);
         socket.waitForBytesWritten(5000);
         socket.waitForReadyRead(10'000);
-        return socket.readAll();
+        QByteArray reply = socket.readAll();
+        while (socket.waitForReadyRead(200)) // the rest of a longer reply
+            reply += socket.readAll();
+        return reply + socket.readAll();
     });
 }
 

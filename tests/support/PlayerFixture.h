@@ -78,8 +78,7 @@ protected:
     // The history the player records its songs in, with an address bar of
     // its own.
     web::AddressBar bar{surface, [] {}};
-    QList<QWebEngineView*> browsers;
-    web::History history{bar, browsers};
+    web::History history{bar, {}}; // no web tabs
     bool loading = false;
     bool sidePanelOpen = false;
     bool allowMsnName = false; // the preference that lets the song playing out

@@ -4,6 +4,7 @@
 #include "app/keys/KeyDispatcher.h"
 #include "data/DataError.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,8 @@ public:
     QSet<QString> newFiles;
     // AddMediaFromCommand of this path fails.
     QString failOn;
+    // What the library makes of these files, when not Added or Known.
+    QHash<QString, library::FileAdded> refused;
     // Runs inside AddMediaFromCommand, as pending events would.
     std::function<void(const QString& path)> duringAdd;
 
@@ -30,14 +33,16 @@ public:
     void endMediaFiles() override { calls << "end"; }
     void AddOpenWith(const QString& path) override { calls << "openwith " + path; }
     void CueFile(const QString& path, const QString& caption) override { calls << "cue " + path + " | " + caption; }
-    bool AddMediaFromCommand(const QString& path) override
+    library::FileAdded AddMediaFromCommand(const QString& path) override
     {
         if (path == failOn)
             throw data::DataError("Could not find file 'dbMedia.mdb'.");
         calls << "add " + path;
         if (duringAdd)
             duringAdd(path);
-        return newFiles.contains(path);
+        if (refused.contains(path))
+            return refused.value(path);
+        return newFiles.contains(path) ? library::FileAdded::Added : library::FileAdded::Known;
     }
     void startOpenWith() override { calls << "timer"; }
     void Command1() override { calls << "reload"; }

@@ -25,10 +25,10 @@ class FreshStart : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         app::Forms::unloadAll();
-        app::App::setCommand(QString());
+        app::App::setCommand({});
         app::App::setPrevInstance(false);
         app::App::setInstanceLockHeld(false);
-        app::App::setHandOverFailed(false);
+        app::App::setHandOver(app::App::HandOverResult::Done);
         QApplication::setQuitOnLastWindowClosed(true);
     }
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 #include <QWebEngineView>
 
 using namespace corvane;
@@ -150,10 +151,14 @@ TEST_F(History, TheAddressBarListsOneKindOldestFirst)
     web.PopulateHistory("Web");
     EXPECT_EQ(listed(web.cmbAddress), QStringList({"http://a.example/", "http://b.example/"}));
     EXPECT_EQ(web.cmbAddress->currentText(), "");
-    EXPECT_EQ(web.txtAddress->text(), "typed") << "the current browser is hidden";
+    EXPECT_EQ(web.txtAddress->text(), "typed") << "no web tab is open";
 
-    web.Browser[0]->setUrl(QUrl("about:blank"));
-    web.Browser[0]->show();
+    web.cmbAddress->setEditText("about:blank");
+    web.cmdGo();
+    const int tab = web.tabs.currentbrowser;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.tabs.LocationURL(tab) == "about:blank"; }, 15000));
+    web.tabs.imgMusicTab_MouseUp(1); // the tab stays open behind the music tab
+    web.txtAddress->setText("typed");
     web.PopulateHistory("Web");
     EXPECT_EQ(web.txtAddress->text(), "about:blank");
 

@@ -142,6 +142,35 @@ protected:
     // The caption as the window shows it.
     static QString caption() { return app::Forms::Browser().windowHandle()->title(); }
 
+    // What a script gives back in a page, once the engine has given it.
+    static QVariant evaluate(QWebEnginePage* page, const QString& script)
+    {
+        // Kept by the callback too: an answer after the wait has given up
+        // lands there.
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        page->runJavaScript(script, [answer](const QVariant& r) { *answer = r; });
+        waitFor([&] { return answer->has_value(); });
+        return answer->value_or(QVariant());
+    }
+
+    // A click of the user's in the middle of the page a browser shows, once
+    // the page has drawn (the page's script sets `window.drawn` at its
+    // second animation frame).
+    static void clickPage(QWebEngineView* view)
+    {
+        ASSERT_TRUE(waitFor([&] { return evaluate(view->page(), "window.drawn === true").toBool(); }))
+            << "the page never drew";
+        QWidget* input = view->focusProxy();
+        ASSERT_NE(input, nullptr);
+        QTest::mouseClick(input, Qt::LeftButton, {}, input->rect().center());
+    }
+
+    // The script that sets `window.drawn` once the page has drawn.
+    static QByteArray drawnScript()
+    {
+        return "<script>requestAnimationFrame(() => requestAnimationFrame(() => window.drawn = true))</script>";
+    }
+
 private:
     bool userAdded_ = false;
 };

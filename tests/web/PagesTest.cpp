@@ -6,6 +6,8 @@
 
 #include "data/DataControl.h"
 #include "support/DesktopOpener.h"
+#include "platform/FreedMemory.h"
+#include "platform/Processes.h"
 #include "web/UserProfile.h"
 
 #include <QDesktopServices>
@@ -25,6 +27,23 @@ using test::LoggedInWindow;
 
 namespace {
 
+// Counts each time the program gives freed memory back, and whether the
+// processes of the pages closed had ended by then.
+class CountingFreedMemory : public platform::FreedMemory {
+public:
+    CountingFreedMemory() { platform::setFreedMemory(this); }
+    ~CountingFreedMemory() override { platform::setFreedMemory(nullptr); }
+    void giveBack() override
+    {
+        ++given;
+        for (qint64 pid : renderers)
+            renderersEnded = renderersEnded && platform::processEnded(pid);
+    }
+    int given = 0;
+    QList<qint64> renderers;
+    bool renderersEnded = true;
+};
+
 class Pages : public LoggedInWindow {
 protected:
     void SetUp() override
@@ -35,72 +54,161 @@ protected:
 
     static int tabCount() { return static_cast<int>(web().Browser.size()); }
 
-    // The process is gone (or only waits to be reaped).
-    static bool processEnded(qint64 pid)
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray line = stat.readAll();
-        const auto close = line.lastIndexOf(')');
-        return close < 0 || line.mid(close + 2, 1) == "Z";
-    }
-
-    // Rows of tblHistory of a kind.
-    int historyRows(const QString& kind)
+    // The texts of tblHistory's rows of a kind.
+    QStringList historyTexts(const QString& kind)
     {
         data::DataControl dat(folder.file("dbHistory.mdb"), "SELECT * from tblHistory");
         dat.Refresh();
         auto& rs = dat.Recordset();
-        int rows = 0;
+        QStringList texts;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            rows += rs.Fields("HistoryType").toString() == kind ? 1 : 0;
-        return rows;
+            if (rs.Fields("HistoryType").toString() == kind)
+                texts << rs.Fields("HistoryText").toString();
+        return texts;
     }
+    int historyRows(const QString& kind) { return static_cast<int>(historyTexts(kind).size()); }
 };
 
-TEST_F(Pages, PopUpsBecomeSelectedTabsAndAreAskedForOnce)
+TEST_F(Pages, OnlyAPopUpTheUserAskedForBecomesATab)
 {
-    server.page("/opener", "Opener", "<script>window.open('/popup-a')</script>");
-    server.page("/popup-a", "Popup A");
-    server.page("/links", "Links", "<a id='l' target='_blank' href='/popup-b'>b</a>");
-    server.page("/popup-b", "Popup B");
+    // A link over the whole page, so a click anywhere opens it.
+    const auto wholePageLink = [](const QByteArray& attributes) {
+        return "<a id='l' " + attributes +
+               " style='position:fixed;left:0;top:0;width:100%;height:100%;display:block'>link</a>" +
+               drawnScript();
+    };
+    server.page("/flood", "Flood",
+                "<script>for (let i = 0; i < 200; ++i) window.open('/flooded?n=' + i)</script>" +
+                    wholePageLink("target='_blank' href='/asked'"));
+    server.page("/flooded", "Flooded");
+    server.page("/asked", "Asked");
+    server.page("/scripted", "Scripted", wholePageLink("href='#' onclick=\"window.open('/by-click'); return false\""));
+    server.page("/by-click", "By click");
     struct Case {
         const char* what;
-        QString page;
-        QString click; // the script that opens the window after the load
-        QByteArray popup;
+        QByteArray page;
         QString title;
+        QByteArray popup;
+        QString popupTitle;
     } cases[] = {
-        {"a window opened as the page loads", "/opener", {}, "/popup-a", "Popup A"},
-        {"a link to a new window", "/links", "document.getElementById('l').click()", "/popup-b", "Popup B"},
+        {"a page's 200 windows at load are refused; a link the user clicks opens", "/flood", "Flood", "/asked",
+         "Asked"},
+        {"a window a click's handler opens", "/scripted", "Scripted", "/by-click", "By click"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int opener = open(server.url(c.page));
-        ASSERT_TRUE(waitForTitle(opener, c.page == "/opener" ? "Opener" : "Links"));
-        if (!c.click.isEmpty())
-            web().page(opener)->runJavaScript(c.click);
-        ASSERT_TRUE(waitFor([&] { return tabCount() == opener + 2; }));
+        ASSERT_TRUE(waitForTitle(opener, c.title));
+        clickPage(web().Browser[opener]);
+        // The pages' requests are handled in turn: once the clicked one is
+        // a tab, every window asked for before it has been dealt with.
+        ASSERT_TRUE(waitFor([&] { return tabCount() > opener + 1; }));
         const int popup = opener + 1;
-        EXPECT_TRUE(waitForTitle(popup, c.title));
+        EXPECT_TRUE(waitForTitle(popup, c.popupTitle));
+        EXPECT_EQ(tabCount(), popup + 1) << "one tab, the one asked for";
         EXPECT_EQ(web().tabs.currentbrowser, popup);
-        EXPECT_EQ(caption(), "Corvane - " + c.title);
+        EXPECT_EQ(caption(), "Corvane - " + c.popupTitle);
         EXPECT_EQ(web().tabs.LocationURL(popup), server.url(c.popup));
-        QTest::qWait(300);
         EXPECT_EQ(server.count(c.popup), 1) << "one load, the one the page asked for";
+        EXPECT_EQ(server.count("/flooded"), 0);
     }
 
-    // The background page's windows become tabs too.
-    server.page("/", "Background", "<script>window.open('/popup-c')</script>");
+    // The background page: its own windows are refused, a click's opens.
+    server.page("/", "Background",
+                "<script>window.open('/unasked')</script>" + wholePageLink("target='_blank' href='/popup-c'"));
     server.page("/popup-c", "Popup C");
     web().tabs.mnuCloseAllTabs_Click();
     web().tabs.tabMusicClose_Click(); // nothing left: the background page shows
-    ASSERT_TRUE(waitFor([&] { return server.count("/popup-c") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return web().backgroundPage()->title() == "Background"; }));
+    const int before = tabCount();
+    clickPage(web().BrowserBG);
+    ASSERT_TRUE(waitFor([&] { return tabCount() == before + 1; }));
     const int popup = tabCount() - 1;
     EXPECT_TRUE(waitForTitle(popup, "Popup C"));
     EXPECT_EQ(web().tabs.currentbrowser, popup);
+    EXPECT_EQ(server.count("/unasked"), 0);
     EXPECT_EQ(server.requestsFor("/").value(0).target, "/?referrer=corvane-desktop&origin=Corvane_BG");
+}
+
+TEST_F(Pages, OnlyTheTabInFrontIsVisibleToItsPage)
+{
+    // Each page counts its animation frames and its seconds (timers of a
+    // hidden page still run).
+    const QByteArray counting = "<script>window.frames_ = 0; (function f() { ++window.frames_; "
+                                "requestAnimationFrame(f) })(); window.ticks = 0; "
+                                "setInterval(() => ++window.ticks, 100)</script>";
+    server.page("/A", "A", counting);
+    server.page("/B", "B", counting);
+    const int a = open(server.url("/A"));
+    ASSERT_TRUE(waitForTitle(a, "A"));
+    const int b = open(server.url("/B"));
+    ASSERT_TRUE(waitForTitle(b, "B"));
+    const auto state = [](int tab) { return evaluate(web().page(tab), "document.visibilityState").toString(); };
+    const auto shows = [&](int tab, const QString& expected) {
+        return waitFor([&] { return state(tab) == expected; });
+    };
+    const auto number = [](int tab, const char* name) { return evaluate(web().page(tab), name).toInt(); };
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString a, b;
+    } steps[] = {
+        {"the new tab is in front", [] {}, "hidden", "visible"},
+        {"the first tab selected", [&] { web().tabs.tabtab_MouseUp(a, 1); }, "visible", "hidden"},
+        {"the music tab selected", [] { web().tabs.imgMusicTab_MouseUp(1); }, "hidden", "hidden"},
+        {"the music tab closed: the lowest-numbered tab", [] { web().tabs.tabMusicClose_Click(); }, "visible",
+         "hidden"},
+        {"the tab in front closed: the next one", [&] { web().tabs.tabClose_Click(a); }, "", "visible"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        for (const auto& [tab, expected] : {std::pair{a, step.a}, std::pair{b, step.b}}) {
+            if (expected.isEmpty())
+                continue;
+            EXPECT_TRUE(shows(tab, expected)) << tab << " is " << state(tab).toStdString();
+            EXPECT_EQ(web().Browser[tab]->isVisibleTo(web().surface), expected == "visible") << tab;
+            EXPECT_TRUE(web().tabs.isOpen(tab)) << "a tab behind keeps its slot and its page";
+        }
+        if (step.a == "hidden") {
+            // Behind another page: no frames drawn, its timers run on.
+            const int frames = number(a, "window.frames_");
+            const int ticks = number(a, "window.ticks");
+            ASSERT_TRUE(waitFor([&] { return number(a, "window.ticks") >= ticks + 3; }));
+            EXPECT_EQ(number(a, "window.frames_"), frames);
+        }
+    }
+    EXPECT_EQ(web().tabs.LocationName(b), "B");
+}
+
+TEST_F(Pages, AnAddressIsShownAndStoredWithoutItsUserNameAndPassword)
+{
+    server.page("/private", "Private");
+    QUrl typed(server.url("/private"));
+    typed.setUserName("ann");
+    typed.setPassword("secretpw");
+    const QString bare = server.url("/private");
+    web().txtAddress->setText(typed.toString());
+    web().txtAddress_KeyDown(13, 0);
+    const int tab = tabCount() - 1;
+    ASSERT_TRUE(waitForTitle(tab, "Private"));
+    QLineEdit* box = web().txtAddress;
+    EXPECT_TRUE(waitFor([&] { return box->text() == bare; })) << box->text().toStdString();
+    EXPECT_EQ(web().tabs.LocationURL(tab), bare);
+
+    // Selected again, and in the address bar's drop-down.
+    web().tabs.imgMusicTab_MouseUp(1);
+    web().tabs.tabtab_MouseUp(tab, 1);
+    EXPECT_EQ(box->text(), bare);
+    web().PopulateHistory("Web");
+    QStringList listed;
+    for (int i = 0; i < web().cmbAddress->count(); ++i)
+        listed << web().cmbAddress->itemText(i);
+    EXPECT_EQ(listed, QStringList{bare});
+    EXPECT_EQ(historyTexts("Web"), QStringList{bare});
+    EXPECT_FALSE(caption().contains("secretpw"));
+    EXPECT_FALSE(web().strip.tabLabel[tab]->toolTip().contains("secretpw"));
 }
 
 TEST_F(Pages, ATitleThatChangesChangesTheTabAndTheCaption)
@@ -124,7 +232,8 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
 
     web().tabs.tabClose_Click(tab);
     EXPECT_EQ(web().page(tab), nullptr);
-    ASSERT_TRUE(waitFor([&] { return processEnded(renderer); }, 10000)) << "the renderer ends with its page";
+    ASSERT_TRUE(waitFor([&] { return platform::processEnded(renderer); }, 10000))
+        << "the renderer ends with its page";
     // Its process is gone. Pings it had sent may still be on their way (the
     // network runs on a thread of its own and may be slow on a busy
     // machine): wait until a second passes without one, then none comes.
@@ -136,6 +245,37 @@ TEST_F(Pages, AClosedTabsPageStopsAndItsRendererEnds)
     }, 20000));
     QTest::qWait(600); // three of its intervals
     EXPECT_EQ(server.count("/ping"), pings) << "no page is left to ping";
+}
+
+TEST_F(Pages, ClosingTabsGivesTheirMemoryBack)
+{
+    CountingFreedMemory memory;
+    server.page("/A", "A");
+    QList<int> tabs;
+    QList<QPointer<QWebEngineView>> views;
+    for (int i = 0; i < 3; ++i)
+        tabs << open(server.url("/A"));
+    for (int tab : tabs) {
+        ASSERT_TRUE(waitForTitle(tab, "A"));
+        views << web().Browser[tab];
+        memory.renderers << web().page(tab)->renderProcessPid();
+    }
+    for (int tab : tabs)
+        web().tabs.tabClose_Click(tab);
+    EXPECT_EQ(memory.given, 0) << "not while the engine still lets go of the pages";
+    ASSERT_TRUE(waitFor([&] { return memory.given == 1; })) << "once, after the last of them";
+    EXPECT_TRUE(memory.renderersEnded) << "after their processes had ended";
+    for (int i = 0; i < tabs.size(); ++i) {
+        EXPECT_TRUE(views[i].isNull()) << "a closed tab's view goes with what it held";
+        EXPECT_NE(web().Browser[tabs[i]], nullptr) << "its slot keeps a view";
+        EXPECT_TRUE(web().Browser[tabs[i]]->isHidden());
+    }
+
+    // A tab closed later gives back again.
+    const int later = open(server.url("/A"));
+    ASSERT_TRUE(waitForTitle(later, "A"));
+    web().tabs.tabClose_Click(later);
+    EXPECT_TRUE(waitFor([&] { return memory.given == 2; }));
 }
 
 TEST_F(Pages, AFailedLoadShowsNoErrorPageAndIsNotRecorded)

@@ -138,6 +138,12 @@ protected:
             EXPECT_EQ(lineLeft.right(), tab.left);
             EXPECT_EQ(lineRight.left, tab.right());
         }
+        // Only the page in front shows its browser.
+        for (int i : c.open)
+            EXPECT_EQ(web().Browser[i]->isVisibleTo(web().surface), !c.musicSelected && i == tabs.currentbrowser)
+                << i;
+        EXPECT_EQ(web().BrowserBG->isVisibleTo(web().surface), !c.musicSelected && c.open.isEmpty())
+            << "the background page";
         // A closed tab keeps its slot; its controls are hidden and its page
         // is gone.
         for (int i = 1; i < web().Browser.size(); ++i)
@@ -223,6 +229,35 @@ TEST_F(TabStrip, ATitleIsPlainTextEverywhere)
     EXPECT_EQ(strip.tabLabel[first]->text(), "Renamed");
     EXPECT_EQ(strip.mnuTabTab[first]->text(), "Renamed");
     EXPECT_EQ(caption(), "Corvane - Later");
+}
+
+TEST_F(TabStrip, ATitleLosesTheCharactersThatTurnItsDirection)
+{
+    server.page("/t", "T");
+    showMainWindow();
+    const int tab = open(server.url("/t"));
+    ASSERT_TRUE(waitForTitle(tab, "T"));
+    const struct {
+        const char* what;
+        const char* script; // the title, as a script's string
+        QString shown;
+    } cases[] = {
+        {"a right-to-left override", "Invoice \\u202Efdp.exe", "Invoice fdp.exe"},
+        {"embeddings, overrides and their end", "\\u202Aa\\u202Bb\\u202Cc\\u202Dd", "abcd"},
+        {"isolates", "\\u2066a\\u2067b\\u2068c\\u2069d", "abcd"},
+        {"marks", "\\u200Ea\\u200Fb\\u061Cc", "abc"},
+        {"right-to-left letters stay", "\\u05E9\\u05DC\\u05D5\\u05DD", QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD")},
+    };
+    const web::TabStrip& strip = web().strip;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        web().page(tab)->runJavaScript(QString("document.title = '%1'").arg(c.script));
+        ASSERT_TRUE(waitForTitle(tab, c.shown));
+        EXPECT_EQ(caption(), "Corvane - " + c.shown);
+        EXPECT_EQ(strip.mnuTabTab[tab]->text(), c.shown);
+        EXPECT_EQ(strip.tabtab[tab]->toolTip(), Qt::convertFromPlainText(c.shown));
+        EXPECT_EQ(web().tabs.LocationName(tab), c.shown);
+    }
 }
 
 TEST_F(TabStrip, TheAddressBoxFollowsTheSelectionButKeepsWhatIsTyped)

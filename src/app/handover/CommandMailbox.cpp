@@ -16,20 +16,26 @@ CommandMailbox::CommandMailbox(QWidget* window, CommandTargets& targets)
     cmdDummy->hide();
 }
 
+namespace {
+// The caption is the idle text again once a command has run.
+struct Ready {
+    QPushButton* mailbox;
+    ~Ready() { mailbox->setText(kReady); }
+};
+} // namespace
+
 void CommandMailbox::cmdDummy_Click()
 {
     const QString command = cmdDummy->text();
-    struct Ready {
-        QPushButton* mailbox;
-        ~Ready() { mailbox->setText(kReady); }
-    } ready{cmdDummy};
+    const Ready ready{cmdDummy};
     executor.ExecuteCommand(command);
 }
 
-void CommandMailbox::handOver(const QString& command)
+QString CommandMailbox::handOver(const platform::HandedCommand& command)
 {
-    cmdDummy->setText(command);
-    cmdDummy_Click();
+    cmdDummy->setText(command.line());
+    const Ready ready{cmdDummy};
+    return executor.ExecuteCommand(command);
 }
 
 } // namespace corvane::app

@@ -15,10 +15,12 @@ class CommandMailbox {
 public:
     CommandMailbox(QWidget* window, CommandTargets& targets);
 
-    // Executes the caption as a command line, then waits for the next one.
+    // Executes the caption as a command line (its one-line form), then
+    // waits for the next one.
     void cmdDummy_Click();
-    // The caption is the command, then it is executed.
-    void handOver(const QString& command);
+    // The caption shows the command, which is then executed item by item;
+    // answers what its sender is told (HandOver::ExecuteCommand).
+    QString handOver(const platform::HandedCommand& command);
 
     QPushButton* cmdDummy = nullptr;
     QString Text1;

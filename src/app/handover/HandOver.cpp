@@ -3,8 +3,10 @@
 
 #include "core/Useful.h"
 
+#include "platform/FileNames.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QRegularExpression>
 #include <exception>
 
 namespace corvane::app {
@@ -13,69 +15,70 @@ namespace {
 
 const QString kIdle = QStringLiteral("Ready for command");
 
-QString withoutQuotes(QString text)
+// An address: a scheme and "://" at its start, or one of the marks anywhere.
+bool looksLikeWebAddress(const QString& item)
 {
-    return text.remove(QLatin1Char('"'));
-}
-
-// The items of a command line: its paths, apart at each quote, blank,
-// quote, so that a path may hold any other character. Items are taken up to
-// the first empty one, at most kMaxFiles.
-QStringList filesOf(const QString& cmd)
-{
-    QStringList files;
-    const QStringList items = cmd.split(QStringLiteral("\" \""));
-    for (const QString& item : items) {
-        if (files.size() == CommandLine::kMaxFiles || item.trimmed().isEmpty())
-            break;
-        QString path = withoutQuotes(item);
-        if (path.contains(QLatin1Char('~')))
-            path = Useful::GetRealPath(path);
-        files << path;
-    }
-    return files;
-}
-
-bool allExistingFiles(const QStringList& files)
-{
-    if (files.isEmpty())
-        return false;
-    for (const QString& file : files)
-        if (!QFileInfo(file).isFile())
-            return false;
-    return true;
-}
-
-bool looksLikeWebAddress(const QString& cmd)
-{
-    const QString lower = cmd.toLower();
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (scheme.match(item).hasMatch())
+        return true;
+    const QString lower = item.toLower();
     for (const char* mark : {".com", ".uk", ".net", ".org", "http://", "www."})
         if (lower.contains(QLatin1String(mark)))
             return true;
     return false;
 }
 
+QString itemsWere(int count)
+{
+    return count == 1 ? QStringLiteral("1 item was") : QStringLiteral("%1 items were").arg(count);
+}
+
 } // namespace
 
-CommandLine readCommandLine(const QString& cmd)
+QStringList itemsOfLine(const QString& line)
+{
+    if (line.isEmpty())
+        return {};
+    QString inner = line;
+    if (inner.startsWith(QLatin1Char('"')))
+        inner.remove(0, 1);
+    if (inner.endsWith(QLatin1Char('"')))
+        inner.chop(1);
+    return inner.split(QStringLiteral("\" \""));
+}
+
+CommandLine readCommandLine(const platform::HandedCommand& command)
 {
     CommandLine line;
-    if (cmd.isEmpty() || cmd == kIdle)
+    const QStringList& items = command.items;
+    const bool oneItem = items.size() == 1 && command.refusedItems == 0 && command.itemsLeft == 0;
+    if (items.isEmpty() || (oneItem && items.first() == kIdle))
         return line;
-    line.text = withoutQuotes(cmd);
-    if (Useful::IsPlayListFile(line.text)) {
+    // Only a command of one item can be a playlist or an address; a file
+    // that is there is a file whatever its name holds.
+    if (oneItem && Useful::IsPlayListFile(items.first())) {
         line.kind = CommandLine::Kind::PlayList;
+        line.text = items.first();
         return line;
     }
-    // A web address is never a file on this machine: files are media
-    // whatever their folders are called.
-    line.files = filesOf(cmd);
-    if (!allExistingFiles(line.files) && looksLikeWebAddress(cmd)) {
+    if (oneItem && !platform::fileExists(items.first()) && looksLikeWebAddress(items.first())) {
         line.kind = CommandLine::Kind::WebAddress;
-        line.files.clear();
+        line.text = items.first();
         return line;
     }
     line.kind = CommandLine::Kind::MediaFiles;
+    line.filesLeft = command.itemsLeft;
+    for (QString path : items) {
+        if (path.trimmed().isEmpty())
+            break;
+        if (line.files.size() == CommandLine::kMaxFiles) {
+            ++line.filesLeft;
+            continue;
+        }
+        if (path.contains(QLatin1Char('~')))
+            path = Useful::GetRealPath(path);
+        line.files << path;
+    }
     return line;
 }
 
@@ -86,44 +89,45 @@ QString cueCaption(const QString& path)
     return dot < 0 ? name : name.left(dot);
 }
 
-void HandOver::ExecuteCommand(const QString& cmd)
+QString HandOver::ExecuteCommand(const platform::HandedCommand& command)
 {
-    waiting_ << cmd;
-    if (running_)
-        return; // runs once the one running now has ended
-    running_ = true;
-    struct Done {
-        bool& running;
-        ~Done() { running = false; }
-    } done{running_};
-    while (!waiting_.isEmpty())
-        execute(waiting_.takeFirst());
+    return execute(command, command.line());
 }
 
-void HandOver::execute(const QString& cmd)
+QString HandOver::execute(const platform::HandedCommand& command, const QString& logLine)
 {
     if (!log_.isEmpty())
         log_ += QStringLiteral("\r\n");
-    log_ += QStringLiteral("Excuted with command: ") + cmd;
+    log_ += QStringLiteral("Excuted with command: ") + logLine;
 
-    const CommandLine line = readCommandLine(cmd);
+    const CommandLine line = readCommandLine(command);
+    QStringList told;
+    if (command.refusedItems > 0)
+        told << itemsWere(command.refusedItems) +
+                    QStringLiteral(" not taken: longer than %1 bytes, or holding a NUL byte.").arg(platform::kMaxItemBytes);
+    if (line.filesLeft > 0)
+        told << library::filesWere(line.filesLeft) +
+                    QStringLiteral(" left out: a command line hands over at most %1 at a time.").arg(CommandLine::kMaxFiles);
+    library::NotAdded notAdded;
     bool libraryChanged = false;
     switch (line.kind) {
     case CommandLine::Kind::Idle: break;
-    case CommandLine::Kind::PlayList: targets_->setAddressText(line.text); return;
-    case CommandLine::Kind::WebAddress: targets_->openAddress(line.text); return;
-    case CommandLine::Kind::MediaFiles: libraryChanged = addMediaFiles(line.files); break;
+    case CommandLine::Kind::PlayList: targets_->setAddressText(line.text); return told.join(QLatin1Char('\n'));
+    case CommandLine::Kind::WebAddress: targets_->openAddress(line.text); return told.join(QLatin1Char('\n'));
+    case CommandLine::Kind::MediaFiles: libraryChanged = addMediaFiles(line.files, notAdded); break;
     }
     targets_->startOpenWith();
     if (libraryChanged)
         targets_->Command1();
+    told << notAdded.lines();
+    return told.join(QLatin1Char('\n'));
 }
 
 // Each file joins the open-with list, the cue list (path and caption at
 // once, so the two lists stay side by side) and the library. An error ends
 // the list there; the files before it stay. True when the library took a
-// file.
-bool HandOver::addMediaFiles(const QStringList& files)
+// file; what it could not take is counted.
+bool HandOver::addMediaFiles(const QStringList& files, library::NotAdded& notAdded)
 {
     CommandTargets& targets = *targets_;
     targets.startMediaFiles();
@@ -138,7 +142,9 @@ bool HandOver::addMediaFiles(const QStringList& files)
             const QString caption = cueCaption(path);
             targets.AddOpenWith(path);
             targets.CueFile(path, caption);
-            changed = targets.AddMediaFromCommand(path) || changed;
+            const library::FileAdded added = targets.AddMediaFromCommand(path);
+            notAdded.count(added);
+            changed = changed || added != library::FileAdded::Known;
             // Events run as the files go in, at most every 50 ms: the window
             // stays responsive without repainting its lists per file.
             if (pacer.due())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "library/NotAdded.h"
+#include "platform/CommandSocket.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +33,9 @@ public:
     // Both cue lists get the file at once: its path and its caption; the
     // cue list plays next, its head a path.
     virtual void CueFile(const QString& path, const QString& caption) = 0;
-    // The library adds the file unless it holds it; true when it added it
-    // (LibraryChanged).
-    virtual bool AddMediaFromCommand(const QString& path) = 0;
+    // The library adds the file unless it holds it, and tells what came of
+    // it; anything but Known counts as a change (LibraryChanged).
+    virtual library::FileAdded AddMediaFromCommand(const QString& path) = 0;
     // tmrOpenWith starts: its 10th tick plays the first handed-over file.
     virtual void startOpenWith() = 0;
     // The library's lists are built again.
@@ -43,43 +46,48 @@ public:
 struct CommandLine {
     enum class Kind { Idle, PlayList, WebAddress, MediaFiles };
     Kind kind = Kind::Idle;
-    QString text;        // the command without its double quotes
+    QString text;        // PlayList, WebAddress: the command's one item
     QStringList files;   // MediaFiles: the paths, at most kMaxFiles
+    int filesLeft = 0;   // MediaFiles: the items past kMaxFiles
     static constexpr int kMaxFiles = 1001;
 };
 
-// Reads a command line: empty or "Ready for command" is idle; a text that
-// ends in "mpl" (its double quotes taken off) is a playlist path; one or
-// more existing files, each in double quotes and apart by one blank, are
-// media files whatever their paths hold; else a text holding ".com", ".uk",
-// ".net", ".org", "http://" or "www." is a web address; anything else is
-// taken for media files.
-CommandLine readCommandLine(const QString& cmd);
+// Reads a command's items. None, or only "Ready for command", is idle. A
+// command of one item (none refused) is a playlist path when the item ends
+// in "mpl", else a web address when it is no existing file and starts with
+// a scheme and "://" or holds ".com", ".uk", ".net", ".org", "http://" or
+// "www.". Anything else is media files: the items up to the first empty one.
+CommandLine readCommandLine(const platform::HandedCommand& command);
+
+// The items of a command's one-line form: apart at each quote, blank,
+// quote, the quotes at its two ends taken off.
+QStringList itemsOfLine(const QString& line);
 
 // The text a handed-over file shows in the cue list: its name before the
 // last ".".
 QString cueCaption(const QString& path);
 
-// The mailbox's work: executes command lines one after the other. A command
-// handed over while another runs (the files let pending events run) waits
-// until that one has ended.
+// The mailbox's work: carries out command lines. The mailbox runs them one
+// after the other.
 class HandOver {
 public:
     HandOver(CommandTargets* targets, QString& log) : targets_(targets), log_(log) {}
 
-    void ExecuteCommand(const QString& cmd);
+    // Carries out one command and answers what its sender is told: what was
+    // not carried out, one line per reason; empty when all of it was.
+    QString ExecuteCommand(const platform::HandedCommand& command);
+    // A command in its one-line form.
+    QString ExecuteCommand(const QString& line) { return execute(platform::HandedCommand{itemsOfLine(line)}, line); }
 
     void setTargets(CommandTargets* targets) { targets_ = targets; }
-    bool running() const { return running_; }
 
 private:
-    void execute(const QString& cmd);
-    bool addMediaFiles(const QStringList& files);
+    // Logs the command as `logLine`, then carries it out.
+    QString execute(const platform::HandedCommand& command, const QString& logLine);
+    bool addMediaFiles(const QStringList& files, library::NotAdded& notAdded);
 
     CommandTargets* targets_;
     QString& log_;
-    QStringList waiting_;
-    bool running_ = false;
 };
 
 } // namespace corvane::app

@@ -36,10 +36,9 @@ void MusicTargets::CueFile(const QString& path, const QString& caption)
     cue.CueHeadIsPath = true;
 }
 
-bool MusicTargets::AddMediaFromCommand(const QString& path)
+library::FileAdded MusicTargets::AddMediaFromCommand(const QString& path)
 {
-    library_.AddMediaFromCommand(path);
-    return library_.LibraryChanged;
+    return library_.AddMediaFromCommand(path);
 }
 
 void MusicTargets::startOpenWith()

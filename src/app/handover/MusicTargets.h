@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/NotAdded.h"
 #include "library/SongWriter.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ public:
     void endMediaFiles();
     void AddOpenWith(const QString& path);
     void CueFile(const QString& path, const QString& caption);
-    bool AddMediaFromCommand(const QString& path);
+    library::FileAdded AddMediaFromCommand(const QString& path);
     void startOpenWith();
     void Command1();
 

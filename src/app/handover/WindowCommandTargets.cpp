@@ -46,7 +46,10 @@ void WindowCommandTargets::startMediaFiles()
 void WindowCommandTargets::endMediaFiles() { music().endMediaFiles(); }
 void WindowCommandTargets::AddOpenWith(const QString& path) { music().AddOpenWith(path); }
 void WindowCommandTargets::CueFile(const QString& path, const QString& caption) { music().CueFile(path, caption); }
-bool WindowCommandTargets::AddMediaFromCommand(const QString& path) { return music().AddMediaFromCommand(path); }
+library::FileAdded WindowCommandTargets::AddMediaFromCommand(const QString& path)
+{
+    return music().AddMediaFromCommand(path);
+}
 void WindowCommandTargets::startOpenWith() { music().startOpenWith(); }
 void WindowCommandTargets::Command1() { music().Command1(); }
 

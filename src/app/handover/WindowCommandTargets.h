@@ -23,7 +23,7 @@ public:
     void endMediaFiles() override;
     void AddOpenWith(const QString& path) override;
     void CueFile(const QString& path, const QString& caption) override;
-    bool AddMediaFromCommand(const QString& path) override;
+    library::FileAdded AddMediaFromCommand(const QString& path) override;
     void startOpenWith() override;
     void Command1() override;
 

@@ -19,21 +19,26 @@ QString SiteSecrets::key(const QString& userName, const QString& field)
 bool SiteSecrets::store(const QString& userName, const QHash<QString, QString>& passwords)
 {
     using Status = platform::SecretStore::Status;
+    // Only the columns that hold a password are written, and the first
+    // refusal ends the writing: a store that asks the user (a locked or
+    // missing keyring) asks once, not once per column.
     bool stored = true;
-    // Every column is written, the empty ones too, so nothing left over from
-    // an earlier user of the same name can be read for this one.
-    for (const QString& field : fields())
-        stored = platform::secretStore().write(key(userName, field), passwords.value(field)) == Status::Ok && stored;
+    for (const QString& field : fields()) {
+        const QString password = passwords.value(field);
+        if (password.isEmpty())
+            continue;
+        if (platform::secretStore().write(key(userName, field), password) != Status::Ok) {
+            stored = false;
+            break;
+        }
+    }
     for (const QString& field : fields()) {
         if (stored)
             runOnly_.remove(key(userName, field));
         else
             runOnly_.insert(key(userName, field), passwords.value(field));
     }
-    bool anyPassword = false;
-    for (const QString& password : passwords)
-        anyPassword = anyPassword || !password.isEmpty();
-    failed_ = failed_ || (!stored && anyPassword);
+    failed_ = failed_ || !stored;
     return stored;
 }
 

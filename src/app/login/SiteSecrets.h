@@ -14,9 +14,9 @@ class SiteSecrets {
 public:
     static const QStringList& fields();
 
-    // Stores one user's site passwords (column name -> password). False when
-    // the store could not take one of them: all of them are then kept for
-    // this run only.
+    // Stores one user's site passwords (column name -> password): those that
+    // are not empty, until the store refuses one. False then: all of them
+    // are kept for this run only.
     bool store(const QString& userName, const QHash<QString, QString>& passwords);
 
     // A user's site password for one column; empty when none is known.

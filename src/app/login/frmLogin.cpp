@@ -1,6 +1,8 @@
 #include "app/login/frmLogin.h"
 
+#include "app/handover/HandOver.h"
 #include "app/login/LoginRows.h"
+#include "app/settings/SettingsRows.h"
 #include "app/startup/App.h"
 #include "app/startup/Forms.h"
 #include "app/window/frmBrowser.h"
@@ -18,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
 
 namespace corvane::app {
@@ -60,29 +63,44 @@ void frmLogin::Form_Load()
         // Overwritten rows leave no old bytes behind in the file.
         data::Database::open(loginFile)->exec(QStringLiteral("PRAGMA secure_delete=ON"));
     });
+    // Bound only: the one row the form reads (record 14) is read by its key,
+    // never the whole history with it.
     core::skipOnError([&] {
         datHistory.setDatabaseName(historyFile);
         datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
-        datHistory.Refresh();
     });
 }
 
 // Another copy runs: its window carries the command line out while this
-// one waits, then this one ends.
+// one waits, then this one ends. What the running copy could not carry out
+// is said on standard error, and the program then ends with a failure.
 void frmLogin::secondStart()
 {
     hide();
-    switch (platform::sendCommand(App::Command())) {
-    case platform::SendResult::Done: break;
+    platform::HandedCommand command = App::Command();
+    // At most the first 1,001 items go: what is left is said.
+    const qsizetype handed = std::min<qsizetype>(command.items.size(), CommandLine::kMaxFiles);
+    command.itemsLeft = static_cast<int>(command.items.size() - handed);
+    command.items = command.items.mid(0, handed);
+    const platform::SendReport report = platform::sendCommand(command);
+    switch (report.result) {
+    case platform::SendResult::Done:
+        if (!report.told.isEmpty()) {
+            std::fputs(qPrintable(QStringLiteral("Corvane did not carry out all of the command line:\n") + report.told +
+                                  QLatin1Char('\n')),
+                       stderr);
+            App::setHandOver(App::HandOverResult::InPart);
+        }
+        break;
     case platform::SendResult::NoMailbox:
         std::fputs("Corvane is already running, but its window is not open yet: the command line was not handed "
                    "over.\n",
                    stderr);
-        App::setHandOverFailed(true);
+        App::setHandOver(App::HandOverResult::NotHandedOver);
         break;
     case platform::SendResult::Failed:
         std::fputs("Corvane is already running, but it did not take the command line.\n", stderr);
-        App::setHandOverFailed(true);
+        App::setHandOver(App::HandOverResult::NotHandedOver);
         break;
     }
     Forms::endProgram();
@@ -103,14 +121,8 @@ void frmLogin::tmrLoad_Timer()
 void frmLogin::readAllowMultipleUsers()
 {
     core::skipOnError([&] {
-        datHistory.setRecordSource(QStringLiteral("SELECT * from tblHistory"));
-        auto& rs = datHistory.Recordset();
-        data::walkRows(rs, [&] {
-            if (rs.Fields(QStringLiteral("HistoryID")).toLongLong() != 14)
-                return true;
-            Allow_Multiple_Users = text(rs, QStringLiteral("HistoryText")) == LoginRows::kTrue;
-            return false;
-        });
+        for (const SettingsRows::Row& row : SettingsRows(datHistory.DatabaseName()).rows(14, 14))
+            Allow_Multiple_Users = row.text == LoginRows::kTrue;
     });
 }
 

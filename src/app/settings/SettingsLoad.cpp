@@ -9,6 +9,8 @@
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
+#include "data/Schema.h"
+#include "platform/Dialogs.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace corvane::app {
 
@@ -78,8 +81,23 @@ void SettingsStore::LoadSettings()
     if (!pause())
         return;
     Walk walk;
-    core::skipOnError([&] { walkRows(walk); }); // an error ends the walk
-    core::skipOnError([&] { storeRows(walk); });
+    try {
+        walkRows(walk); // an error ends the walk
+    } catch (const std::exception& error) {
+        qWarning("Corvane: the settings could not be read: %s", error.what());
+        walk.failed = true;
+    }
+    loaded_ = walk.read;
+    if (walk.failed) {
+        // What was read is in effect; nothing is written over the rows.
+        tellNotRead();
+    } else {
+        core::skipOnError([&] {
+            storeRows(walk);
+            for (int id = SettingsRows::kFirst; id <= SettingsRows::kLast; ++id)
+                loaded_.insert(id);
+        });
+    }
     core::skipOnError([&] { OpenHomePages(); });
     if (!pause())
         return;
@@ -87,19 +105,30 @@ void SettingsStore::LoadSettings()
     Forms::Activate().setStatus(QStringLiteral("Media GUI"));
     if (!pause())
         return;
-    showMusicTab(walk.musicTab);
+    // Record 7 not read because of an error: the tab stays as it is.
+    showMusicTab(walk.musicTab.value_or(walk.failed && window_.web().tabs.MusicTabActive));
 }
 
-// From the first row in key order, each row of records 1 to 19 by its rule,
-// until the first row of another record (normally record 20).
+// Records 1 to 19 by their keys, each by its rule, in key order: no other
+// row of the table (an entry numbered 0, say) stops the walk.
 void SettingsStore::walkRows(Walk& walk)
 {
     SettingsRows rows(window_.datHistory.DatabaseName());
-    for (const SettingsRows::Row& row : rows.leadingRows(kLastLoadedRow + 1)) {
-        if (row.id < SettingsRows::kFirst || row.id > kLastLoadedRow)
-            break;
+    for (const SettingsRows::Row& row : rows.rows(SettingsRows::kFirst, kLastLoadedRow)) {
         loadRow(static_cast<int>(row.id), row.text, walk);
+        walk.read.insert(static_cast<int>(row.id));
     }
+}
+
+void SettingsStore::tellNotRead()
+{
+    if (std::exchange(toldNotRead_, true))
+        return;
+    platform::MsgBox(QStringLiteral("Your settings could not be read from %1: another program may be using it.\n"
+                                    "Corvane goes on with the settings it has and does not save them over yours.")
+                         .arg(data::kHistoryFile),
+                     platform::Msg::Exclamation | platform::Msg::OKOnly, QStringLiteral("Settings Not Loaded"),
+                     &window_);
 }
 
 void SettingsStore::loadRow(int id, const QString& text, Walk& walk)
@@ -249,12 +278,14 @@ void SettingsStore::rebuildModes()
     }
 }
 
+// Closed only when a web tab shows instead: after a log-in the window shows
+// the music tab or a web tab, never the background alone.
 void SettingsStore::showMusicTab(bool open)
 {
     web::WebPart& web = window_.web();
     if (!pause())
         return;
-    if (open) {
+    if (open || !window_.anyWebTabOpen()) {
         web.imgMusicTab_MouseUp(1, 0, 0, 0);
         return;
     }

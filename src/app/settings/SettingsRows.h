@@ -35,9 +35,9 @@ public:
         qint64 id;
         QString text; // an empty field reads as an empty text
     };
-    // The first `count` rows of the table in key order: where every walk
-    // from the first row begins.
-    QList<Row> leadingRows(int count);
+    // The settings rows from `first` to `last` that are there, by their
+    // keys, in key order (whatever other rows the table holds).
+    QList<Row> rows(int first, int last);
     // The settings identifiers that have a row.
     QSet<int> presentIds();
 
@@ -51,6 +51,8 @@ public:
         } kind = Edit;
     };
     // All writes or none: one transaction, rolled back on the first failure.
+    // A connection that could not write because the file was write-protected
+    // when it opened is opened again first.
     void write(const QList<Write>& writes);
 
 private:

@@ -40,24 +40,19 @@ void SettingsStore::SaveSettings()
     closeDown();
 }
 
-// Record 20 always; records 1 to 4, 7 and 8 while Save_Settings is on, from
-// the first row until one of another record (5 and 6 are passed over, their
-// dates are written by what they date). All or nothing.
+// Record 20; records 1 to 4, 7 and 8 while Save_Settings is on (5 and 6 are
+// written by what they date); each only when the last load read it or made
+// it, so a value that was never loaded does not replace a stored one. All or
+// nothing.
 void SettingsStore::saveRows()
 {
-    SettingsRows rows(window_.datHistory.DatabaseName());
-    QList<SettingsRows::Write> writes{{20, valueInEffect(20)}};
-    if (prefs.Save_Settings) {
-        for (const SettingsRows::Row& row : rows.leadingRows(9)) {
-            const int id = static_cast<int>(row.id);
-            if (id == 5 || id == 6)
-                continue;
-            if (id < 1 || id > 8)
-                break;
+    QList<SettingsRows::Write> writes;
+    const QList<int> ids = prefs.Save_Settings ? QList<int>{20, 1, 2, 3, 4, 7, 8} : QList<int>{20};
+    for (int id : ids)
+        if (loaded_.contains(id))
             writes.append({id, valueInEffect(id)});
-        }
-    }
-    rows.write(writes);
+    if (!writes.isEmpty())
+        SettingsRows(window_.datHistory.DatabaseName()).write(writes);
 }
 
 void SettingsStore::closeDown()

@@ -1,43 +1,57 @@
 #include "app/startup/App.h"
 
-#include <QFileInfo>
-#include <QUrl>
+#include "platform/FileNames.h"
+
+#include <QDir>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane::app::App {
 
 namespace {
-QString command;
+platform::HandedCommand command;
 bool prevInstance = false;
 bool instanceLockHeld = false;
-bool handOverFailed = false;
+HandOverResult handOver = HandOverResult::Done;
 
-// A path as the running copy can find it, whatever folder it runs in.
-QString asHandedOver(const QString& argument)
+const QByteArray kFileScheme = QByteArrayLiteral("file://");
+
+// A path as the running copy can find it, whatever folder it runs in. The
+// bytes are kept as they are: a name need not be UTF-8.
+QString asHandedOver(const QByteArray& argument)
 {
-    const QUrl url(argument);
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    const QFileInfo file(argument);
-    return file.exists() ? file.absoluteFilePath() : argument;
+    if (argument.startsWith(kFileScheme)) {
+        const QByteArray path = QByteArray::fromPercentEncoding(argument.mid(kFileScheme.size()));
+        if (path.startsWith('/'))
+            return platform::fileNameFromBytes(path);
+    }
+    struct stat info{};
+    if (argument.isEmpty() || argument.startsWith('/') || ::stat(argument.constData(), &info) != 0)
+        return platform::fileNameFromBytes(argument);
+    char current[PATH_MAX];
+    if (!::getcwd(current, sizeof current))
+        return platform::fileNameFromBytes(argument);
+    return QDir::cleanPath(platform::fileNameFromBytes(current) + QLatin1Char('/') + platform::fileNameFromBytes(argument));
 }
 } // namespace
 
-QString Command()
+const platform::HandedCommand& Command()
 {
     return command;
 }
 
-void setCommand(const QString& text)
+void setCommand(const QStringList& items)
 {
-    command = text;
+    command = platform::HandedCommand{items};
 }
 
-QString commandFrom(const QStringList& arguments)
+QStringList commandFrom(const QList<QByteArray>& arguments)
 {
-    QStringList parts;
-    for (const QString& argument : arguments)
-        parts << QLatin1Char('"') + asHandedOver(argument) + QLatin1Char('"');
-    return parts.join(QLatin1Char(' '));
+    QStringList items;
+    for (const QByteArray& argument : arguments)
+        items << asHandedOver(argument);
+    return items;
 }
 
 bool PrevInstance()
@@ -60,14 +74,14 @@ void setInstanceLockHeld(bool held)
     instanceLockHeld = held;
 }
 
-bool HandOverFailed()
+HandOverResult HandOver()
 {
-    return handOverFailed;
+    return handOver;
 }
 
-void setHandOverFailed(bool failed)
+void setHandOver(HandOverResult result)
 {
-    handOverFailed = failed;
+    handOver = result;
 }
 
 } // namespace corvane::app::App

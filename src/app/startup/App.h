@@ -1,18 +1,22 @@
 #pragma once
 
+#include "platform/CommandSocket.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // What the program knows about its own start.
 namespace corvane::app::App {
 
-// The command line as one text: each argument in double quotes, joined by
-// single blanks; a relative path of an existing file or folder made
-// absolute against the folder the program was started in, a file:// URI
-// made a path. Empty without arguments.
-QString Command();
-void setCommand(const QString& command);
-QString commandFrom(const QStringList& arguments);
+// The command line: each argument one item, read as bytes (a name that is no
+// UTF-8 keeps them; platform::fileNameFromBytes), a relative path of an
+// existing file or folder made absolute against the folder the program was
+// started in, a file:// URI made a path. No items without arguments.
+const platform::HandedCommand& Command();
+void setCommand(const QStringList& items);
+QStringList commandFrom(const QList<QByteArray>& arguments);
 
 // Another copy of the program was already running when this one started.
 bool PrevInstance();
@@ -23,9 +27,12 @@ void setPrevInstance(bool running);
 bool InstanceLockHeld();
 void setInstanceLockHeld(bool held);
 
-// A later start could not hand its command line over (no running window
-// took it): the program ends with a failure.
-bool HandOverFailed();
-void setHandOverFailed(bool failed);
+// How a later start's hand-over went: all of it carried out, not handed
+// over at all (no running window took it), or carried out in part (the
+// user has been told what was not). Either failure ends the program with a
+// failure.
+enum class HandOverResult { Done, NotHandedOver, InPart };
+HandOverResult HandOver();
+void setHandOver(HandOverResult result);
 
 } // namespace corvane::app::App

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QThread>
 #include <memory>
+#include <utility>
 
 namespace corvane::app {
 
@@ -24,11 +25,21 @@ bool ended = false;
 // An about box unloaded from its own handler, until the event loop deletes it.
 QPointer<frmAbout> aboutGoing;
 
+// A window's slot holds a plain pointer: nothing of a window is destroyed by
+// the exit handlers of the C++ run-time, whatever their order. The windows go
+// in unloadAll(), at the end of main(); an exit() elsewhere (a library that
+// gives up) leaves them to the operating system with the rest of the process.
 template <class Form>
-std::unique_ptr<Form>& slot()
+Form*& slot()
 {
-    static std::unique_ptr<Form> form;
+    static Form* form = nullptr;
     return form;
+}
+
+template <class Form>
+void unload()
+{
+    delete std::exchange(slot<Form>(), nullptr);
 }
 
 // Creates the window on first use. It is in its slot before its load runs,
@@ -38,7 +49,7 @@ Form& load(bool runLoad)
 {
     auto& form = slot<Form>();
     if (!form) {
-        form = std::make_unique<Form>();
+        form = new Form();
         if constexpr (requires(Form& f) { f.Form_Load(); }) {
             if (runLoad)
                 form->Form_Load();
@@ -65,7 +76,7 @@ library::frmAddMedia& Forms::AddMedia()
 {
     auto& form = slot<library::frmAddMedia>();
     if (!form) {
-        form = makeAddMediaWindow();
+        form = makeAddMediaWindow().release();
         form->Form_Load();
     }
     return *form;
@@ -78,14 +89,14 @@ bool Forms::isInfoLoaded() { return slot<frmInfo>() != nullptr; }
 bool Forms::isAboutLoaded() { return slot<frmAbout>() != nullptr; }
 bool Forms::isAddMediaLoaded() { return slot<library::frmAddMedia>() != nullptr; }
 
-void Forms::unloadActivate() { slot<frmActivate>().reset(); }
-void Forms::unloadLogin() { slot<frmLogin>().reset(); }
-void Forms::unloadBrowser() { slot<frmBrowser>().reset(); }
-void Forms::unloadInfo() { slot<frmInfo>().reset(); }
+void Forms::unloadActivate() { unload<frmActivate>(); }
+void Forms::unloadLogin() { unload<frmLogin>(); }
+void Forms::unloadBrowser() { unload<frmBrowser>(); }
+void Forms::unloadInfo() { unload<frmInfo>(); }
 
 void Forms::unloadAbout()
 {
-    slot<frmAbout>().reset();
+    unload<frmAbout>();
     delete aboutGoing.data(); // nothing when the event loop has deleted it
 }
 
@@ -93,13 +104,13 @@ void Forms::unloadAddMedia()
 {
     auto& form = slot<library::frmAddMedia>();
     if (form && form->busy())
-        form.release()->deleteWhenIdle();
-    form.reset();
+        std::exchange(form, nullptr)->deleteWhenIdle();
+    unload<library::frmAddMedia>();
 }
 
 void Forms::unloadLoginLater()
 {
-    if (frmLogin* old = slot<frmLogin>().release()) {
+    if (frmLogin* old = std::exchange(slot<frmLogin>(), nullptr)) {
         old->hide();
         old->deleteLater();
     }
@@ -107,7 +118,7 @@ void Forms::unloadLoginLater()
 
 void Forms::unloadAboutLater()
 {
-    if (frmAbout* old = slot<frmAbout>().release()) {
+    if (frmAbout* old = std::exchange(slot<frmAbout>(), nullptr)) {
         old->hide();
         aboutGoing = old;
         old->deleteLater();

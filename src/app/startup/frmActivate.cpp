@@ -161,10 +161,11 @@ QString frmActivate::status() const
     return lblLoading->text();
 }
 
+// Every setting of the caption counts as a change, the same text again too
+// ("Previous settings" comes twice in a row at the first load): the bar
+// fills with the loading's steps rather than waiting for the ticks.
 void frmActivate::setStatus(const QString& caption)
 {
-    if (caption == lblLoading->text())
-        return; // the same text again is no change
     lblLoading->setText(caption);
     lblLoading_Change();
 }

@@ -20,7 +20,7 @@ public:
     // missing: the user has been told and the program ends.
     bool Form_Load();
 
-    // The status caption; every change of it advances the bar by 10.
+    // The status caption; every setting of it advances the bar by 10.
     void setStatus(const QString& caption);
     QString status() const;
 

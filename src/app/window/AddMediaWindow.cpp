@@ -24,9 +24,10 @@ std::unique_ptr<library::frmAddMedia> makeAddMediaWindow()
         if (Forms::isBrowserLoaded())
             Forms::Browser().setEnabled(true);
     };
+    // The main window reloads its lists at its load timer's next pass.
     hooks.reloadLists = [] {
         if (Forms::isBrowserLoaded())
-            core::skipOnError([] { Forms::Browser().library().Command1(); });
+            Forms::Browser().tmrLoad().start();
     };
     hooks.closing = [] { return Forms::programEnded() || (Forms::isBrowserLoaded() && Forms::Browser().mainclose); };
     // The preference as the settings load left it, and the preferences

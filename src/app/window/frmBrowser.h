@@ -85,6 +85,9 @@ public:
     // on (listening only in the copy that holds the instance lock).
     platform::CommandServer* commandServer() { return commandServer_.get(); }
 
+    // A web tab is open (its tab shows on the strip).
+    bool anyWebTabOpen() const;
+
     // Hides every hover image of the skin and settles the repeat button on
     // the look its showing hover image tells.
     void NoMouseOvers();
@@ -124,6 +127,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -141,7 +145,6 @@ private:
     void applyLayout(const Layout& layout);
     void bindDatabaseFiles();
     void splashComplete();
-    bool anyWebTabOpen() const;
     // The load timer's steps.
     void reloadLists();
     void finishLoading();

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QLayout>
 #include <QListView>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QWebEngineView>
 #include <stdexcept>
 
@@ -119,6 +121,22 @@ void frmBrowser::changeEvent(QEvent* event)
     // Coming back from the task bar lays the window out again.
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+}
+
+// A window manager keeps a window at its minimum size; without one another
+// program can make it any size, and the controls were cut off: the window
+// keeps to its minimum itself.
+void frmBrowser::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    if (event->size().width() >= least.width() && event->size().height() >= least.height())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QSize least = minimumSize().expandedTo(minimumSizeHint());
+        if (width() < least.width() || height() < least.height())
+            resize(size().expandedTo(least));
+    });
 }
 
 } // namespace corvane::app

@@ -16,6 +16,7 @@
 #include "platform/FileAssociation.h"
 #include "player/PlayerPart.h"
 #include "player/PlayerWindow.h"
+#include "player/frmVideo.h"
 #include "web/WebPart.h"
 #include "web/WebWindow.h"
 
@@ -39,6 +40,7 @@ web::WebWindow frmBrowser::webLinks()
     links.loading = [this] { return load_.tmrLoad.isActive(); };
     links.takeStartedWithCommand = [this] { return std::exchange(StartedWithCommand, false); };
     links.closeMusic = [this] { player_->closeMusic(); };
+    links.hideVideoWindow = [this] { player_->playback.video().hide(); };
     links.libraryHasTracks = [this] {
         const QAbstractItemModel* tracks = library_->lists.lstTracks->model();
         return tracks && tracks->rowCount() > 0;

@@ -37,14 +37,12 @@ void frmBrowser::Form_Load()
     core::skipOnError([&] { web_->cmdFavs_Click(); });
     NoMouseOvers();
     core::skipOnError([&] { player_->mnuQuickFade_Click(); });
-    StartedWithCommand = !App::Command().isEmpty();
+    StartedWithCommand = !App::Command().items.isEmpty();
     load_.tmrLoad.start();
     if (StartedWithCommand)
         web_->showBackgroundPage();
-    // The data controls open when the load ends.
-    for (data::DataControl* dat : {&datSong, &datPlayList, &datFav, &datHistory})
-        if (!dat->DatabaseName().isEmpty())
-            core::skipOnError([&] { dat->Refresh(); });
+    // The data controls are bound, not filled: what reads a table reads it
+    // when it needs it (the library's store, the history, the settings rows).
     disconnect(&Forms::Activate(), &frmActivate::loadingComplete, this, nullptr); // one connection
     core::connectAtEdge(&Forms::Activate(), &frmActivate::loadingComplete, this, &frmBrowser::splashComplete);
     Form_Resize(); // laid out before it is first shown

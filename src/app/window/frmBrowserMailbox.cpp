@@ -14,9 +14,9 @@ void frmBrowser::openMailbox()
     if (!commandServer_) {
         // A command handed over comes after the one running, never inside
         // it; its sender hears once it has been carried out.
-        commandServer_ = std::make_unique<platform::CommandServer>([this](const QString& command) {
+        commandServer_ = std::make_unique<platform::CommandServer>([this](const platform::HandedCommand& command) {
             commandTargets_->ActivateWindow();
-            mailbox_->handOver(command);
+            return mailbox_->handOver(command);
         });
     }
     if (App::InstanceLockHeld() && !commandServer_->isListening() && !commandServer_->listen())

@@ -8,13 +8,18 @@
 #include "data/Schema.h"
 #include "library/LibraryPart.h"
 #include "library/LibraryStore.h"
+#include "library/SongWriter.h"
 #include "platform/CommandSocket.h"
 #include "platform/InstanceLock.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
+#include "platform/FileNames.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/MailboxPeer.h"
+#include "support/RawStart.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingTargets.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestMedia.h"
 #include "support/TestProgram.h"
@@ -56,10 +61,20 @@ protected:
 
     // The running copy's window, loaded with this command line of its own
     // (the window timers' real ticks are held back: the test ticks them).
-    app::frmBrowser& runningWindow(const QString& command = QString())
+    app::frmBrowser& runningWindow(const QStringList& command = {})
     {
         app::App::setCommand(command);
         return Forms::Browser();
+    }
+
+    // A second start with arguments as bytes, as a shell passes them.
+    static std::unique_ptr<test::RawStart> startRaw(const QList<QByteArray>& arguments,
+                                                    const QString& workingFolder = QString())
+    {
+        auto process =
+            std::make_unique<test::RawStart>(QStringLiteral(CORVANE_PROGRAM_DIR "/corvane"), arguments, workingFolder);
+        EXPECT_TRUE(process->started());
+        return process;
     }
 
     QString file(const QString& name)
@@ -156,12 +171,12 @@ TEST_F(SecondStart, TheFirstStartsOwnCommandLineTakesTheSameWay)
 {
     const QString ab = file("a - b.mp3");
     const QString cd = file("c - d.mp3");
-    app::App::setCommand('"' + ab + "\" \"" + cd + '"');
+    app::App::setCommand({ab, cd});
     app::frmBrowser& main = Forms::Browser();
     EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList({ab, cd}));
     EXPECT_EQ(main.player().order.openWith.lstOpenWith.items, QStringList({ab, cd}));
     EXPECT_TRUE(main.mailbox().MusicTabFromCommand);
-    EXPECT_EQ(main.mailbox().Text1, "Excuted with command: " + app::App::Command());
+    EXPECT_EQ(main.mailbox().Text1, "Excuted with command: \"" + ab + "\" \"" + cd + '"');
     EXPECT_TRUE(main.commandServer()->isListening()) << "later starts find the mailbox";
 }
 
@@ -184,10 +199,10 @@ TEST_F(SecondStart, TwoSecondStartsAtOnceAreBothCarriedOut)
 TEST_F(SecondStart, BrokenMessagesAreRefusedAndTheWindowStillTakesCommands)
 {
     app::frmBrowser& main = runningWindow();
-    const QByteArray tooLong(2 << 20, 'x');
+    const QByteArray tooLong(platform::CommandServer::kMaxMessage + 1, 'x');
     EXPECT_EQ(sendRaw(test::framedMessage(tooLong, tooLong.size())), QByteArray(1, platform::CommandServer::kRefused));
-    const QByteArray notUtf8("\"/music/\xff\xfe.mp3\"");
-    EXPECT_EQ(sendRaw(test::framedMessage(notUtf8, notUtf8.size())), QByteArray(1, platform::CommandServer::kRefused));
+    const QByteArray broken = test::commandPayload({"/music/a - b.mp3"}).chopped(1);
+    EXPECT_EQ(sendRaw(test::framedMessage(broken, broken.size())), QByteArray(1, platform::CommandServer::kRefused));
     EXPECT_EQ(main.library().cue.ListCount(), 0) << "nothing of them was carried out";
 
     const QString ab = file("a - b.mp3");
@@ -195,6 +210,143 @@ TEST_F(SecondStart, BrokenMessagesAreRefusedAndTheWindowStillTakesCommands)
     waitFor({second.get()});
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{ab});
+}
+
+TEST_F(SecondStart, ABatchOfOddNamesArrivesWholeAndUnchanged)
+{
+    // A quote, the old separator and an address's marks in names, a name
+    // that is no UTF-8, some of them relative to the folder of the start.
+    app::frmBrowser& main = runningWindow();
+    QList<QByteArray> arguments;
+    QStringList paths;
+    for (int i = 0; i < 42; ++i) {
+        paths << file(QString("Artist %1 - Song %1.mp3").arg(i));
+        arguments << QFile::encodeName(paths.last());
+    }
+    paths << file("Quote \"Me\" - Song's End.mp3") << file("Www.Hits.Com - Single.mp3") << file("Xx\" \"Yy - Zz.wav");
+    arguments << QFile::encodeName(paths[42]) << "Www.Hits.Com - Single.mp3" << "./Xx\" \"Yy - Zz.wav";
+    const QByteArray latin = QFile::encodeName(media.path()) + "/Caf\xe9 - Latin.wav";
+    ASSERT_TRUE(test::createFileNamed(latin));
+    paths << platform::fileNameFromBytes(latin);
+    arguments << "Caf\xe9 - Latin.wav";
+
+    auto second = startRaw(arguments, media.path());
+    ASSERT_TRUE(second->waitRunningEvents());
+    EXPECT_EQ(second->exitCode(), 0) << second->standardError().toStdString();
+    EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, paths);
+    EXPECT_EQ(main.player().order.openWith.lstOpenWith.items, paths);
+
+    library::LibraryStore& store = main.library().store();
+    store.refresh();
+    EXPECT_EQ(store.songs().size(), paths.size()) << "one song per file, none split off";
+    for (const QString& path : paths)
+        EXPECT_TRUE(store.songByPath(path)) << path.toStdString();
+    // "Add Media" reads the same name byte for byte: the same song.
+    EXPECT_TRUE(main.library().songs()->AlreadyInLibrary(platform::fileNameFromBytes(latin)));
+    EXPECT_EQ(store.songs().size(), paths.size());
+}
+
+TEST_F(SecondStart, WhatIsNotCarriedOutIsSaidAndTheStartFails)
+{
+    app::frmBrowser& main = runningWindow();
+    // A path the library refuses (over 255 characters), then 1,002 files:
+    // the first 1,001 items go.
+    QString longPath = media.filePath(QString(120, 'f')) + '/' + QString(120, 'g') + "/Artist - Title.mp3";
+    QDir().mkpath(QFileInfo(longPath).path());
+    QFile(longPath).open(QIODevice::WriteOnly);
+    QList<QByteArray> arguments{QFile::encodeName(longPath)};
+    QDir().mkdir(media.filePath("many"));
+    for (int i = 0; i < 1002; ++i)
+        arguments << QFile::encodeName(file(QString("many/%1 - Song.mp3").arg(i, 4, 10, QChar('0'))));
+
+    auto second = startRaw(arguments);
+    ASSERT_TRUE(second->waitRunningEvents());
+    EXPECT_EQ(second->exitCode(), 3);
+    const QByteArray said = second->standardError();
+    EXPECT_TRUE(said.contains("2 files were left out")) << said.toStdString();
+    EXPECT_TRUE(said.contains("1 file was not added: the path is longer than 255 characters")) << said.toStdString();
+    EXPECT_EQ(main.library().cue.ListCount(), 1001);
+
+    // Items over 4,096 bytes or holding a NUL byte are not taken, and said.
+    main.library().cue.lstCuedSongsPath.Clear();
+    main.library().cue.lstCuedSongs->clear();
+    const QString ab = file("a - b.mp3");
+    auto refused = startRaw({QByteArray(5000, 'x'), "file:///tmp/a%00b.mp3", QFile::encodeName(ab)});
+    ASSERT_TRUE(refused->waitRunningEvents());
+    EXPECT_EQ(refused->exitCode(), 3);
+    EXPECT_TRUE(refused->standardError().contains("2 items were not taken")) << refused->standardError().toStdString();
+    EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{ab});
+}
+
+TEST_F(SecondStart, OnlyACommandOfOneItemThatIsNoFileIsAnAddress)
+{
+    app::frmBrowser& main = runningWindow();
+    test::RecordingTargets targets;
+    main.setCommandTargets(&targets);
+    const QString hits = file("Www.Hits.Com - Single.mp3");
+    struct Case {
+        const char* what;
+        QList<QByteArray> arguments;
+        QString call;
+    } cases[] = {
+        {"a scheme and none of the marks", {"https://example.de/page"}, "open https://example.de/page"},
+        {"a file whose name has the marks", {QFile::encodeName(hits)}, "add " + hits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        targets.calls.clear();
+        auto second = startRaw(c.arguments);
+        ASSERT_TRUE(second->waitRunningEvents());
+        EXPECT_EQ(second->exitCode(), 0) << second->standardError().toStdString();
+        EXPECT_TRUE(targets.calls.contains(c.call)) << targets.calls.join(" | ").toStdString();
+    }
+    main.setCommandTargets(nullptr);
+}
+
+TEST_F(SecondStart, ABoxOfAHandedOverCommandKeepsNoLaterStartWaiting)
+{
+    // The user leaves a box of the first command unanswered: that start
+    // ends, and so does one that comes while the box is up.
+    app::frmBrowser& main = runningWindow();
+    struct BoxingTargets : test::RecordingTargets {
+        void openAddress(const QString& address) override
+        {
+            RecordingTargets::openAddress(address);
+            platform::MsgBox("Every track in this playlist is missing!");
+        }
+    } targets;
+    main.setCommandTargets(&targets);
+    const QString cd = file("c - d.mp3");
+    std::unique_ptr<test::RawStart> first, later;
+    bool answered = false;
+    dialogs.whileShown = [&] {
+        later = startRaw({QFile::encodeName(cd)});
+        EXPECT_TRUE(first->waitRunningEvents(20'000)) << "the first start still waits";
+        EXPECT_EQ(first->exitCode(), 0);
+        EXPECT_TRUE(later->waitRunningEvents(20'000)) << "the later start still waits";
+        EXPECT_EQ(later->exitCode(), 0);
+        EXPECT_TRUE(targets.calls.contains("add " + cd)) << "carried out while the box is up";
+        answered = true;
+    };
+    first = startRaw({"www.example.com"});
+    first->waitRunningEvents();
+    EXPECT_TRUE(answered);
+    main.setCommandTargets(nullptr);
+}
+
+TEST_F(SecondStart, AfterAHandedOverSongStartsThePlayPauseKeyPauses)
+{
+    app::frmBrowser& main = runningWindow();
+    test::TestMedia songs;
+    const QString ab = songs.mp3("a - b.mp3", 5.0);
+    auto second = startRaw({QFile::encodeName(ab)});
+    ASSERT_TRUE(second->waitRunningEvents());
+    for (int tick = 0; tick < 10; ++tick)
+        main.player().order.openWith.tmrOpenWith_Timer();
+    ASSERT_EQ(Media::MciGetMode(main.player().CurrentAlias), "playing");
+    main.KeyDown(179, 0);
+    EXPECT_EQ(Media::MciGetMode(main.player().CurrentAlias), "paused") << "the first press pauses";
+    Media::MciCloseAll();
 }
 
 TEST_F(SecondStart, WhileTheFirstCopyIsAtItsLogInFormTheCommandIsNotHandedOver)
@@ -207,26 +359,32 @@ TEST_F(SecondStart, WhileTheFirstCopyIsAtItsLogInFormTheCommandIsNotHandedOver)
     EXPECT_FALSE(Forms::isBrowserLoaded());
 }
 
-TEST(CommandLine, EachArgumentQuotedAndAsThePathTheRunningCopyFinds)
+TEST(CommandLine, EachArgumentAnItemAndAsThePathTheRunningCopyFinds)
 {
     QTemporaryDir dir;
     QFile(dir.filePath("a - b.mp3")).open(QIODevice::WriteOnly);
+    const QByteArray latin = QFile::encodeName(dir.path()) + "/Caf\xe9 - Latin.wav";
+    ASSERT_TRUE(test::createFileNamed(latin));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     const QString ab = dir.filePath("a - b.mp3");
+    const QString cafe = platform::fileNameFromBytes(latin);
     struct Case {
-        QStringList arguments;
-        QString command;
+        QList<QByteArray> arguments;
+        QStringList items;
     } cases[] = {
-        {{}, ""},
-        {{"a - b.mp3"}, '"' + ab + '"'},
-        {{ab, "./a - b.mp3"}, '"' + ab + "\" \"" + ab + '"'},
-        {{"file://" + ab}, '"' + ab + '"'},
-        {{"http://www.example.com/"}, "\"http://www.example.com/\""},
-        {{"missing.mp3"}, "\"missing.mp3\""},
+        {{}, {}},
+        {{"a - b.mp3"}, {ab}},
+        {{QFile::encodeName(ab), "./a - b.mp3"}, {ab, ab}},
+        {{"file://" + QFile::encodeName(ab)}, {ab}},
+        {{"file://" + QFile::encodeName(dir.path()) + "/Caf%E9%20-%20Latin.wav"}, {cafe}},
+        {{"Caf\xe9 - Latin.wav"}, {cafe}},
+        {{"http://www.example.com/"}, {"http://www.example.com/"}},
+        {{"missing.mp3"}, {"missing.mp3"}},
+        {{"Say \"Hi\" - Now.wav"}, {"Say \"Hi\" - Now.wav"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::App::commandFrom(c.arguments), c.command) << c.arguments.join('|').toStdString();
+        EXPECT_EQ(app::App::commandFrom(c.arguments), c.items) << c.arguments.join('|').toStdString();
     QDir::setCurrent(previous);
 }
 

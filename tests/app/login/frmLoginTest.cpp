@@ -419,6 +419,39 @@ TEST_F(LoginTest, WithoutAStoreThePasswordsAreKeptForThisRunOnly)
     EXPECT_EQ(Forms::Login().sitePassword("HotmailP"), "");
 }
 
+// A store that cannot take the passwords (no keyring unlocked: the desktop
+// would ask the user at each write) is asked once, and only for passwords
+// that were typed.
+TEST_F(LoginTest, TheStoreIsAskedOnlyForPasswordsTypedAndOnceWhenItRefuses)
+{
+    struct Case {
+        const char* what;
+        bool available;
+        QHash<QString, QString> sites;
+        int writes;
+        int told;
+    } cases[] = {
+        {"no password typed", false, {{"txtHotmailE", "ann@mail.example"}}, 0, 0},
+        {"two typed, the store refuses", false, {{"txtMySpaceP", "m"}, {"txtHotmailP", "h"}}, 1, 1},
+        {"one typed, the store takes it", true, {{"txtFacebookP", "f"}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempProgramFolder own;
+        secrets.available = c.available;
+        secrets.writes = 0;
+        dialogs.shown.clear();
+        test::createUser(test::startAtLogin(), "Ann", "pa", c.sites);
+        EXPECT_EQ(secrets.writes, c.writes);
+        EXPECT_EQ(dialogs.shown.size(), c.told);
+        test::logIn(Forms::Login(), "Ann", "pa");
+        ASSERT_TRUE(test::loggedIn());
+        if (c.available) // read from the store when a page needs it
+            EXPECT_EQ(Forms::Login().sitePassword("FaceBookP"), c.sites.value("txtFacebookP"));
+        Forms::unloadAll();
+    }
+}
+
 TEST_F(LoginTest, ClosingTheFormBeforeAnyLogInEndsTheProgram)
 {
     app::frmLogin& login = test::startAtLogin();

@@ -7,10 +7,15 @@
 #include "app/window/ShellMenus.h"
 #include "app/window/frmBrowser.h"
 #include "skin/Twips.h"
+#include "data/Database.h"
+#include "support/MediaTree.h"
 #include "support/SettingsFixture.h"
 #include "web/WebPart.h"
 
 #include <QAction>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,6 +240,33 @@ TEST_F(Preferences, ApplySaysWhenItCouldNotSave)
         }
         Forms::unloadAll();
     }
+}
+
+// The history file could not be written when its connection opened (here
+// it was opened as the user "nobody"): "Apply" says so. Once the file can
+// be written, the next "Apply" saves, without a restart.
+TEST_F(Preferences, ApplySavesOnceTheFileCanBeWrittenAgain)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0777);
+    ::chmod(QFile::encodeName(historyFile()).constData(), 0644);
+    app::frmInfo& info = Forms::Info();
+    info.chkFile->setChecked(false);
+    std::shared_ptr<data::Database> held; // a window keeps the connection, as the log-in form does
+    {
+        test::FilesAsNobody nobody;
+        held = data::Database::open(historyFile());
+        info.cmdApply->click();
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].title, "Settings Not Saved");
+    EXPECT_EQ(test::historyRows(historyFile()).value(18).text, "True");
+
+    info.cmdApply->click(); // the file can be written now
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].title, "Settings Saved");
+    EXPECT_EQ(test::historyRows(historyFile()).value(18).text, "False");
 }
 
 TEST_F(Preferences, ClosingOnlyHidesUntilTheProgramEnds)

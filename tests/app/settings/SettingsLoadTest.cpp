@@ -7,6 +7,7 @@
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
 #include "player/PlayerPart.h"
+#include "support/OtherProgram.h"
 #include "support/SettingsFixture.h"
 #include "web/WebPart.h"
 
@@ -14,11 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 using namespace corvane;
 using app::Forms;
@@ -101,7 +105,7 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
              EXPECT_EQ(main.settings().prefs.LastPlayListBackUp, 62);
              EXPECT_EQ(row(5), "20240131");
              EXPECT_EQ(row(6), "20231201");
-             EXPECT_FALSE(main.web().tabs.MusicTabActive);
+             EXPECT_TRUE(main.web().tabs.MusicTabActive) << "record 7 closes the music tab only for a web tab";
              EXPECT_FALSE(main.player().ScrollTitle);
              EXPECT_EQ(flags(main),
                        QList<bool>({false, false, true, true, true, false, false, false, false, false}))
@@ -141,8 +145,8 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
          [&](app::frmBrowser& main) {
              EXPECT_FALSE(main.settings().prefs.Save_Settings) << "a missing row keeps the start value";
              EXPECT_FALSE(Forms::Info().chkSettings->isChecked());
-             EXPECT_FALSE(main.web().tabs.MusicTabActive) << "record 7 missing: the load closes the music tab";
-             EXPECT_TRUE(main.web().strip.imgMusicTab->isHidden());
+             EXPECT_TRUE(main.web().tabs.MusicTabActive) << "record 7 missing, but no web tab would show";
+             EXPECT_FALSE(main.web().strip.imgMusicTab->isHidden());
              EXPECT_TRUE(main.settings().prefs.Include_Sub_Folders) << "row 21 is no setting";
              const auto rows = test::historyRows(file);
              EXPECT_EQ(rows[9], (test::HistoryRow{"Settings", "False"})) << "made with the value in effect";
@@ -153,6 +157,24 @@ TEST_F(SettingsLoad, EachRecordByItsRule)
          },
          // A history entry that would turn Include_Sub_Folders off, were it read.
          [](const QString& file) { test::putHistoryRow(file, 21, "Settings", "False"); }},
+        {"record 7 \"False\" and a home page", {{7, "False"}},
+         [&](app::frmBrowser& main) {
+             EXPECT_FALSE(main.web().tabs.MusicTabActive) << "the home page's tab shows";
+             EXPECT_TRUE(main.web().strip.imgMusicTab->isHidden());
+             EXPECT_TRUE(main.anyWebTabOpen());
+         },
+         [](const QString& file) {
+             test::execOnFile(QFileInfo(file).dir().filePath("dbFavs.mdb"),
+                              "INSERT INTO tblFavs (ID, GroupName, FriendName, URL) "
+                              "VALUES (2, 'Home Pages', '  - Blank', 'about:blank')");
+         }},
+        {"a row numbered 0 before the settings", {{2, "True"}, {9, "False"}},
+         [&](app::frmBrowser& main) {
+             EXPECT_TRUE(entry(main, "mnuShuffle")->isChecked()) << "rows 1 to 19 are read by their keys";
+             EXPECT_FALSE(main.settings().prefs.Save_Settings);
+             EXPECT_TRUE(main.settings().prefs.Include_Sub_Folders);
+         },
+         [](const QString& file) { test::putHistoryRow(file, 0, "Web", "http://www.example.com/"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +315,32 @@ TEST_F(SettingsLoad, OneLoadAtATime)
     EXPECT_FALSE(Forms::Login().NewLogin);
     EXPECT_EQ(shuffled.count(), 0) << "no load ran inside the first";
     EXPECT_EQ(Forms::Activate().status(), "Media GUI");
+}
+
+// Another program holds the history file for longer than a connection
+// waits: the user is told, the window keeps the values in effect, and what
+// was not loaded is not saved over the rows, also once the file is free.
+TEST_F(SettingsLoad, SettingsThatCannotBeReadAreSaidAndNotSavedOver)
+{
+    setRows({{1, "True"}, {2, "True"}, {7, "False"}, {9, "True"}});
+    const auto before = test::historyRows(historyFile());
+    app::frmBrowser& main = window();
+    auto other = std::make_unique<test::OtherProgram>(historyFile());
+    other->exec("PRAGMA locking_mode=EXCLUSIVE");
+    other->exec("BEGIN EXCLUSIVE");
+    dialogs.whileShown = [&] { other.reset(); }; // it lets go while the user reads the message
+    main.settings().LoadSettings();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].title, "Settings Not Loaded");
+    EXPECT_TRUE(dialogs.shown[0].prompt.startsWith("Your settings could not be read from dbHistory.mdb"));
+    EXPECT_TRUE(main.web().tabs.MusicTabActive) << "the music tab stays as it was";
+    EXPECT_FALSE(main.web().strip.imgMusicTab->isHidden());
+    EXPECT_EQ(main.windowTitle(), "Corvane - Music Player");
+
+    main.settings().prefs.Save_Settings = true; // as a later change would make it
+    main.close();
+    EXPECT_TRUE(Forms::programEnded());
+    EXPECT_EQ(test::historyRows(historyFile()), before) << "the stored rows survive the exit";
 }
 
 // The program ends in one of the load's pauses: the load goes no further.

@@ -19,11 +19,12 @@ namespace {
 
 class SettingsSave : public test::SettingsFixture {
 protected:
-    // Every remembered row holds "old", record 20 "True", record 1 another type.
+    // Every remembered row holds "old", the dates 1 January, record 20
+    // "True", record 1 another type.
     void markRows(const QString& file) const
     {
         for (int id = 1; id <= 8; ++id)
-            test::setSettingsRow(file, id, QString("old"));
+            test::setSettingsRow(file, id, QString(id == 5 || id == 6 ? "20240101" : "old"));
         test::setSettingsRow(file, 20, QString("True"));
         test::putHistoryRow(file, 1, "Other", "old");
     }
@@ -52,7 +53,7 @@ TEST_F(SettingsSave, WritesTheRememberedStateAtExitAndLogOut)
         test::TempProgramFolder own;
         const QString file = own.file("dbHistory.mdb");
         markRows(file);
-        app::frmBrowser& main = window();
+        app::frmBrowser& main = loadedWindow();
         changeState(main, c.saveSettings);
         if (c.logOut)
             main.mnuLogout_Click();
@@ -64,10 +65,12 @@ TEST_F(SettingsSave, WritesTheRememberedStateAtExitAndLogOut)
         for (int id = 1; id <= 8; ++id)
             texts << rows[id].text;
         if (c.saveSettings) {
-            EXPECT_EQ(texts, QStringList({"True", "True", "45", "Artist", "old", "old", "False", "False"}));
+            EXPECT_EQ(texts,
+                      QStringList({"True", "True", "45", "Artist", "20240101", "20240101", "False", "False"}));
             EXPECT_EQ(rows[1].type, "Settings");
         } else {
-            EXPECT_EQ(texts, QStringList(8, "old")) << "only record 20";
+            EXPECT_EQ(texts, QStringList({"old", "old", "old", "old", "20240101", "20240101", "old", "old"}))
+                << "only record 20";
         }
         EXPECT_EQ(rows[20], (test::HistoryRow{"Settings", "False"}));
         EXPECT_EQ(Forms::programEnded(), !c.logOut);
@@ -126,11 +129,25 @@ TEST_F(SettingsSave, AFailedSaveWritesNothingAndTheExitStillEnds)
     markRows(historyFile());
     test::execOnFile(historyFile(), "CREATE TRIGGER refuse BEFORE UPDATE ON tblHistory WHEN NEW.HistoryID = 7 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    app::frmBrowser& main = window();
+    app::frmBrowser& main = loadedWindow();
     changeState(main, true);
     main.close();
     EXPECT_TRUE(Forms::programEnded());
     EXPECT_EQ(row(1), "old");
+    EXPECT_EQ(row(20), "True");
+}
+
+// Settings that were never loaded (the program ends before its first load)
+// are not written over the stored rows.
+TEST_F(SettingsSave, NothingThatWasNotLoadedIsSaved)
+{
+    markRows(historyFile());
+    app::frmBrowser& main = window();
+    changeState(main, true);
+    main.close();
+    EXPECT_TRUE(Forms::programEnded());
+    for (int id : {1, 2, 3, 4, 7, 8})
+        EXPECT_EQ(row(id), "old") << id;
     EXPECT_EQ(row(20), "True");
 }
 

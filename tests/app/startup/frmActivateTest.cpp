@@ -144,14 +144,15 @@ TEST_F(SplashTest, RealTicksNeverReachATestThatDrivesTheTimer)
     EXPECT_TRUE(splash.Timer1.isActive());
 }
 
-TEST_F(SplashTest, TheSameCaptionAgainIsNoChange)
+// "Previous settings" comes twice in a row at the first load: each counts.
+TEST_F(SplashTest, TheSameCaptionAgainCountsToo)
 {
     app::frmActivate splash;
     splash.setStatus("Previous settings");
     splash.setStatus("Previous settings");
-    EXPECT_EQ(splash.pbLoad->value(), 10);
-    splash.setStatus("Library search");
     EXPECT_EQ(splash.pbLoad->value(), 20);
+    splash.setStatus("Library search");
+    EXPECT_EQ(splash.pbLoad->value(), 30);
 }
 
 } // namespace

@@ -1,24 +1,33 @@
 // The music page in the real window: the library's lists after loading, the
 // menu entries of repeat, shuffle and "Just Show Tracks", a double-click on
-// a track, and typing in the search box then cueing what it found.
+// a track, typing in the search box then cueing what it found, and closing
+// the music tab.
 #include "app/startup/Forms.h"
 #include "app/window/MainRegions.h"
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
 #include "library/LibraryPart.h"
 #include "library/ListModels.h"
+#include "library/frmAddMedia.h"
 #include "player/PlayerPart.h"
+#include "player/frmVideo.h"
 #include "skin/Twips.h"
+#include "web/WebPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
+#include "support/MediaTree.h"
 #include "support/MouseMoves.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestMedia.h"
+#include "web/WebPart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QComboBox>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,6 +132,56 @@ TEST_F(MusicTab, TheMenuEntriesTickOnceAndAct)
     EXPECT_EQ(rect(lists.lstTracks).top, artistsFoot + 120);
 }
 
+// "Just Show Tracks" lays the window out again when it is ticked too: the
+// track list twice the height of the upper lists, as they were, would reach
+// into the player's controls once the splitter had been dragged down.
+TEST_F(MusicTab, JustShowTracksAfterTheSplitterWasDraggedKeepsTheTracksAboveTheControls)
+{
+    app::frmBrowser& main = showMainWindow();
+    library::LibraryPart& library = main.library();
+    library.lblSlider_MouseDown();
+    for (int i = 0; i < 20; ++i)
+        library.lblSlider_MouseMove(3000);
+    library.lblSlider_MouseUp();
+    main.menuTree().action("mnuMusicJustTracks")->trigger();
+    EXPECT_TRUE(library.lists.lstPlayLists->isHidden());
+    EXPECT_LE(rect(library.lists.lstTracks).bottom(), rect(main.regions().fraControls).top);
+    EXPECT_EQ(rect(library.lists.lstTracks).top, rect(library.lists.lstPlayLists).top);
+}
+
+// "add folder" and "cancel" have the main window's load timer reload the
+// lists (and the address bar's history) at its next pass; the close box only
+// hides the dialog. A later pass opens no page.
+TEST_F(MusicTab, AddingMediaReloadsTheListsAtTheLoadTimersNextPass)
+{
+    app::frmBrowser& main = showMainWindow();
+    QTemporaryDir music;
+    test::touchFile(music.path(), "Cher - Believe.mp3");
+    main.web().cmbAddress->setEditText(QStringLiteral("www.example.com"));
+    library::frmAddMedia& add = Forms::AddMedia();
+    add.setDir1Path(music.path());
+    add.cmdGetFiles_Click();
+    add.tmrSearch.stop();
+    for (int tick = 1; tick <= 5; ++tick)
+        add.tmrSearch_Timer();
+    add.imgAddAllOver_Click();
+    library::MusicLists& lists = main.library().lists;
+    EXPECT_TRUE(main.tmrLoad().isActive());
+    EXPECT_FALSE(library::listItems(lists.lstTracks).contains("Cher - Believe")) << "not before the pass";
+    test::runLoadTimer(main);
+    EXPECT_TRUE(library::listItems(lists.lstTracks).contains("Cher - Believe"));
+    EXPECT_FALSE(main.web().tabs.isOpen(1)) << "no page opened";
+
+    add.show();
+    add.imgBackOver_Click(); // cancel
+    EXPECT_TRUE(main.tmrLoad().isActive());
+    test::runLoadTimer(main);
+
+    add.show();
+    EXPECT_FALSE(add.close()); // the close box with nothing added: hidden only
+    EXPECT_FALSE(main.tmrLoad().isActive());
+}
+
 // Keys typed in the search box filter the lists once the delay after the
 // last one has run out; the cue button cues the selected result.
 TEST_F(MusicTab, TypingInTheSearchBoxFiltersTheListsAndTheCueButtonCues)
@@ -150,6 +209,18 @@ TEST_F(MusicTab, TypingInTheSearchBoxFiltersTheListsAndTheCueButtonCues)
     EXPECT_EQ(main.library().cue.lstCuedSongs->item(0)->text(), "abba - SOS");
     EXPECT_EQ(main.library().cue.lstCuedSongsPath.items, QStringList{"3"});
     EXPECT_TRUE(main.library().cue.CuePending);
+}
+
+TEST_F(MusicTab, ClosingTheMusicTabHidesTheVideoWindow)
+{
+    app::frmBrowser& main = showMainWindow();
+    test::TestMedia media;
+    ASSERT_TRUE(main.player().PlaySong(media.avi("Clip - Live.avi", 3.0)));
+    player::frmVideo& video = main.player().video.video();
+    ASSERT_TRUE(video.isVisible());
+    main.web().tabMusicClose_Click();
+    EXPECT_FALSE(video.isVisible());
+    EXPECT_TRUE(main.player().PlaybackStopped);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         Forms::unloadAll();
-        app::App::setCommand(QString());
+        app::App::setCommand({});
     }
 
     // Starts the program, creates "Ann" and logs her in: the main window is
@@ -113,7 +113,10 @@ TEST_F(MainWindowTest, LogInShowsTheSplashOverTheHiddenWindowAndThenTheWindow)
         EXPECT_TRUE(main.ListMaybeChanged);
         EXPECT_FALSE(main.StartedWithCommand);
         EXPECT_EQ(main.datSong.DatabaseName(), own.file("dbMedia.mdb"));
-        EXPECT_TRUE(main.datHistory.isOpen());
+        EXPECT_EQ(main.datHistory.DatabaseName(), own.file("dbHistory.mdb"));
+        for (const data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
+            EXPECT_FALSE(dat->isOpen()) << "bound, but no whole table is read into a record set";
+        EXPECT_FALSE(Forms::Login().datHistory.isOpen()) << "the log-in reads record 14 alone";
 
         test::runLoadTimer(main);
         EXPECT_FALSE(main.tmrLoad().isActive()) << "one pass, then the timer stops";
@@ -314,6 +317,11 @@ TEST_F(MainWindowTest, LogOutAndLogInAgain)
         main.Form_Activate();
         EXPECT_FALSE(Forms::Login().NewLogin);
         EXPECT_FALSE(main.mainclose);
+        // A web tab in front at the log-out saved "False" for the music tab;
+        // with every tab closed the window shows the music tab, not nothing.
+        EXPECT_TRUE(main.web().tabs.MusicTabActive);
+        EXPECT_FALSE(main.web().strip.imgMusicTab->isHidden());
+        EXPECT_EQ(main.windowTitle(), "Corvane - Music Player");
         Forms::unloadAll();
     }
 }
@@ -363,7 +371,7 @@ TEST_F(MainWindowTest, EachMissingDatabaseFileIsReportedAndTheLoadGoesOn)
                                                core::makerHomePage() + "'");
         const auto unbound = c.unbound(main);
         for (data::DataControl* dat : {&main.datSong, &main.datPlayList, &main.datFav, &main.datHistory})
-            EXPECT_EQ(dat->isOpen(), !unbound.contains(dat));
+            EXPECT_EQ(dat->DatabaseName().isEmpty(), unbound.contains(dat));
         EXPECT_TRUE(main.tmrLoad().isActive());
         Forms::unloadAll();
     }
@@ -373,7 +381,7 @@ TEST_F(MainWindowTest, AStartWithACommandLineAsksForTheBackgroundPage)
 {
     for (const QString& command : {QString(), QString("http://www.example.com/")}) {
         SCOPED_TRACE(command.toStdString());
-        app::App::setCommand(command);
+        app::App::setCommand(command.isEmpty() ? QStringList() : QStringList{command});
         app::frmBrowser& main = Forms::Browser();
         EXPECT_EQ(main.StartedWithCommand, !command.isEmpty());
         const auto* background = main.web().BrowserBG->findChild<QWebEnginePage*>(); // none: nothing asked
@@ -403,7 +411,7 @@ TEST_F(MainWindowTest, ASecondStartWithNoMailboxEndsAtOnceAndSaysSo)
 
     platform::InstanceLock second;
     testing::internal::CaptureStderr();
-    const app::Start started = app::startProgram({"corvane", "http://www.example.com/"}, second);
+    const app::Start started = app::startProgram(QList<QByteArray>{"corvane", "http://www.example.com/"}, second);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(started, app::Start::NotHandedOver) << "the first copy has no window: no mailbox";
     EXPECT_NE(said.find("the command line was not handed over"), std::string::npos) << said;

@@ -96,7 +96,9 @@ int main(int argc, char* argv[])
              save(*dialog(), out + QStringLiteral("/addmedia-listed.png"));
              QTest::mouseClick(dialog()->addAll.over, Qt::LeftButton);
          }},
-        {"back at the main window", [] { return !dialog()->isVisible() && e2e::mainShown(); },
+        // The lists are reloaded at the main window's load timer's next pass.
+        {"back at the main window, its lists reloaded",
+         [] { return !dialog()->isVisible() && e2e::mainShown() && !Forms::Browser().tmrLoad().isActive(); },
          [&] {
              settle(500);
              save(Forms::Browser(), out + QStringLiteral("/addmedia-main.png"));
