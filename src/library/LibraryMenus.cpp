@@ -11,6 +11,9 @@ void LibraryPart::connectMenus(const LibraryMenus& entries)
 {
     menus = entries;
     core::connectMenuEntry(menus.mnuMusicJustTracks, [this] { mnuMusicJustTracks_Click(); });
+    core::connectMenuEntry(menus.mnuNewPlayList, [this] { playListing.mnuNewPlayList_Click(); });
+    core::connectMenuEntry(menus.mnuRemoveSong, [this] { playListing.imgRemoveSongOver_Click(); });
+    core::connectMenuEntry(menus.mnuEditPlaylists, [this] { playListing.mnuEditPlaylists_Click(); });
     if (QAction* cleanUp = menus.mnuCleanUp) {
         core::connectMenuEntry(cleanUp, [this] { maintenance_->mnuCleanUp_Click(); });
         // No second clean-up inside the first, nor while the library is emptied.

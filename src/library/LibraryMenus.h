@@ -9,6 +9,11 @@ namespace corvane::library {
 struct LibraryMenus {
     // Music Player > "Just Show Tracks".
     QAction* mnuMusicJustTracks = nullptr;
+    // File > New > "Play list", File > Remove > "Selected Song From Play
+    // List", Edit > "Playlists".
+    QAction* mnuNewPlayList = nullptr;
+    QAction* mnuRemoveSong = nullptr;
+    QAction* mnuEditPlaylists = nullptr;
     // Music Player > "Clean-up Duplicates".
     QAction* mnuCleanUp = nullptr;
     // Music Player > "Cue Song" and File > Remove > "Song From Cue List".

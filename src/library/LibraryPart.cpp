@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
+#include "core/Links.h"
 #include "data/Schema.h"
 #include "library/LibraryMaintenance.h"
 #include "library/LibraryStore.h"
@@ -148,6 +149,9 @@ void LibraryPart::txtSearch_Change()
     search.txtSearch_Change();
 }
 
-void LibraryPart::fillEditPlayList(const QStringList&) {}
+void LibraryPart::fillEditPlayList(const QStringList& names)
+{
+    core::call(window.fillEditPlayList, names);
+}
 
 } // namespace corvane::library

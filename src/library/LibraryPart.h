@@ -7,6 +7,7 @@
 #include "library/LibraryWindow.h"
 #include "library/MusicLists.h"
 #include "library/NotAdded.h"
+#include "library/PlayListHandlers.h"
 #include "library/PlaylistPanel.h"
 #include "library/ViewIndexes.h"
 #include "player/CueList.h"
@@ -47,6 +48,9 @@ public:
     PlaylistPanel playlists;
     player::CueList cue;
     LibraryWindow window;
+    // The playlists: the panel's buttons, new playlists, drops on the view
+    // chooser, the remove-song button, the import of playlist files.
+    PlayListHandlers playListing{*this};
     // The menu entries, once the window has handed them over (connectMenus).
     LibraryMenus menus;
     // The cue list's buttons, keys and drops, and the drops on the lists.
@@ -119,7 +123,7 @@ public:
 
     // The search runs again after its delay.
     void txtSearch_Change();
-    // Later work: the preferences dialog's playlist list is filled.
+    // The preferences dialog's playlist list: the names in table order.
     void fillEditPlayList(const QStringList& names);
     // Adds one file handed to the program unless the library holds it (then
     // it counts one more play), and tells what came of it. LibraryChanged
@@ -135,7 +139,7 @@ public:
     void CueFile(const QString& path, const QString& caption);
     // The cue list's paths, first to last.
     QStringList CuedPaths() const;
-    // Imports a playlist file (the playlist files' work fills it in).
+    // Imports a playlist file; the caller reloads the lists (Command1).
     void AddPlayList(const QString& path);
 
 private:

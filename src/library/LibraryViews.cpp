@@ -34,7 +34,7 @@ void LibraryPart::DisplayPlayLists()
     const QStringList sorted = sortedDistinct(names);
     playlists.lstAddToPlaylist->clear();
     playlists.lstAddToPlaylist->addItems(sorted);
-    fillEditPlayList(sorted);
+    fillEditPlayList(names);
     if (failed)
         std::rethrow_exception(failed);
 }

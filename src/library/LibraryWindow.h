@@ -3,6 +3,7 @@
 #include "core/Links.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace corvane::library {
@@ -23,6 +24,10 @@ struct LibraryWindow {
     std::function<void()> LoadFavs;
     std::function<void()> cmdAssociate;
     std::function<void()> theresize; // settles the video window
+    // The address bar's box (cmbAddress) is emptied.
+    std::function<void()> clearAddress;
+    // The preferences' playlist list ("Back Up"), in table order.
+    std::function<void(const QStringList&)> fillEditPlayList;
     // The days since the last clean-up, as the settings load found them; and
     // a clean-up's end once its deletions are in the file: the date is
     // stored and the days become 0.

@@ -115,9 +115,13 @@ std::optional<QString> PlayListImport::createplaylist(QString name)
 
 bool PlayListImport::nameTaken(const QString& trimmedName)
 {
+    return playListNameTaken(store_(), trimmedName);
+}
+
+bool playListNameTaken(LibraryStore& store, const QString& trimmedName)
+{
     if (fixedViews().contains(trimmedName))
         return true;
-    LibraryStore& store = store_();
     store.refresh();
     for (const PlayListRow& row : store.playListRows())
         if (trimBlanks(row.Name) == trimmedName)

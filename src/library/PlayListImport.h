@@ -24,6 +24,10 @@ struct ImportProgress {
     int missing = 0;
 };
 
+// A new playlist's name, trimmed, is taken when it equals the trimmed name
+// of any playlist row or one of the view chooser's fixed views.
+bool playListNameTaken(LibraryStore& store, const QString& trimmedName);
+
 // How an import ended.
 enum class ImportOutcome {
     NoFile,       // no such file: nothing happened, nothing was shown

@@ -22,7 +22,7 @@ PlaylistPanel::PlaylistPanel(QWidget* surface, const std::function<void()>& rese
       ok(fraPlayListCenter, QStringLiteral("imgOk"), QStringLiteral("imgOkOver"), QStringLiteral("ok"),
          skin::Hover::ResetFirst, reset, QStringLiteral("confirm add")),
       cancel(fraPlayListCenter, QStringLiteral("imgCancel"), QStringLiteral("imgCancelOver"), QStringLiteral("cancel"),
-             skin::Hover::ResetFirst, reset),
+             skin::Hover::ResetFirst, reset, QStringLiteral("cancel add")),
       deletePlayList(fraPlayListCenter, QStringLiteral("imgDeletePlayList"), QStringLiteral("imgDeletePlayListOver"),
                      QStringLiteral("deleteplaylist"), skin::Hover::ShowOnly, reset, QStringLiteral("delete playlist")),
       fraTask(skin::makeFrame(surface, "fraTask")),

@@ -21,10 +21,12 @@ void putSong(const QString& mediaFile, qint64 id, const QString& path, const QSt
     insert.finish();
 }
 
-QStringList songRows(const QString& mediaFile, const QStringList& columns)
+namespace {
+QStringList tableRows(const QString& mediaFile, const char* table, const char* key, const QStringList& columns)
 {
     QSqlQuery query(data::Database::open(mediaFile)->connection());
-    query.exec(QStringLiteral("SELECT %1 FROM tblSong ORDER BY SongID").arg(columns.join(QStringLiteral(", "))));
+    query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                   .arg(columns.join(QStringLiteral(", ")), QLatin1String(table), QLatin1String(key)));
     QStringList rows;
     while (query.next()) {
         QStringList row;
@@ -33,6 +35,17 @@ QStringList songRows(const QString& mediaFile, const QStringList& columns)
         rows << row.join(QLatin1Char('|'));
     }
     return rows;
+}
+} // namespace
+
+QStringList songRows(const QString& mediaFile, const QStringList& columns)
+{
+    return tableRows(mediaFile, "tblSong", "SongID", columns);
+}
+
+QStringList playListRows(const QString& mediaFile, const QStringList& columns)
+{
+    return tableRows(mediaFile, "tblPlayList", "PlayListID", columns);
 }
 
 } // namespace corvane::test

@@ -13,5 +13,7 @@ void putSong(const QString& mediaFile, qint64 id, const QString& path, const QSt
 
 // Every song in key order: the given columns as text, joined by "|".
 QStringList songRows(const QString& mediaFile, const QStringList& columns);
+// Every playlist row in key order, likewise.
+QStringList playListRows(const QString& mediaFile, const QStringList& columns);
 
 } // namespace corvane::test

@@ -67,13 +67,6 @@ void frmInfo::cmdHistory_Click()
     fraMisc->show();
 }
 
-void frmInfo::cmdBackingUp_Click()
-{
-    // Filling the page (the playlists, the folder, the age of the last
-    // back-up) comes with the playlist back-up.
-    hideallframes();
-    fraBackUp->show();
-}
 
 void frmInfo::chkMSN_Click()
 {
@@ -211,16 +204,6 @@ void frmInfo::libraryBusy(bool busy)
 void frmInfo::cmdAddMedia_Click()
 {
     Forms::AddMedia().show();
-}
-
-void frmInfo::cmdBackUpAll_Click()
-{
-    // Backs up the selected playlist once the playlist back-up is there.
-}
-
-void frmInfo::cmdBackUp_Click()
-{
-    // Backs up every playlist once the playlist back-up is there.
 }
 
 } // namespace corvane::app

@@ -55,9 +55,14 @@ public:
     // Turns "Empty Library" and "Reset Play Count" off while an action on
     // the library runs, and on again after it.
     void libraryBusy(bool busy);
-    // The "Back Up" page's buttons.
+    // The "Back Up" page: "Back up" (the selected playlist) and "Back Up
+    // All"; Enter in the folder box or the playlist list is "Back Up All".
     void cmdBackUpAll_Click();
     void cmdBackUp_Click();
+    void lstEditPlayList_KeyDown(int KeyCode, int Shift);
+    void txtBackFolder_KeyDown(int KeyCode, int Shift);
+    // The playlist names, in table order (the library's reload fills it).
+    void fillEditPlayList(const QStringList& names);
 
     // Set by the program's close-down: the dialog may really close.
     bool unloadme = false;
@@ -100,6 +105,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -107,6 +113,8 @@ private:
     void buildMisc();
     void buildBackUp();
     void fitToText();
+    // After a back-up of every playlist: today's date in settings record 6.
+    void backUpDone(bool allBackedUp, const QString& folder);
 };
 
 } // namespace corvane::app

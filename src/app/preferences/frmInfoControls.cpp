@@ -88,6 +88,8 @@ void frmInfo::buildControls()
     core::connectAtEdge(cmdAddMedia, &QPushButton::clicked, this, &frmInfo::cmdAddMedia_Click);
     core::connectAtEdge(cmdBackUpAll, &QPushButton::clicked, this, &frmInfo::cmdBackUpAll_Click);
     core::connectAtEdge(cmdBackUp, &QPushButton::clicked, this, &frmInfo::cmdBackUp_Click);
+    lstEditPlayList->installEventFilter(this);
+    txtBackFolder->installEventFilter(this);
 }
 
 void frmInfo::buildOptions()

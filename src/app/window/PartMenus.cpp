@@ -53,6 +53,9 @@ library::LibraryMenus libraryMenus(const MenuTree& tree)
 {
     library::LibraryMenus m;
     m.mnuMusicJustTracks = entry(tree, "mnuMusicJustTracks");
+    m.mnuNewPlayList = entry(tree, "mnuNewPlayList");
+    m.mnuRemoveSong = entry(tree, "mnuRemoveSong");
+    m.mnuEditPlaylists = entry(tree, "mnuEditPlaylists");
     m.mnuCleanUp = entry(tree, "mnuCleanUp");
     m.mnuCueSong = entry(tree, "mnuCueSong");
     m.mnuRemoveCueList = entry(tree, "mnuRemoveCueList");

@@ -2,6 +2,7 @@
 // and the player's links, the player's steps that reach the address box,
 // and the history's links.
 #include "app/login/frmLogin.h"
+#include "app/preferences/frmInfo.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
 #include "app/settings/DateStamp.h"
@@ -86,6 +87,11 @@ library::LibraryWindow frmBrowser::libraryLinks()
     links.cmbAddressText = [this] { return web_->cmbAddress->currentText(); };
     links.cmbAddress_KeyDown = [this](int KeyCode, int Shift) { web_->cmbAddress_KeyDown(KeyCode, Shift); };
     links.cmdAssociate = [this] { cmdAssociate(); };
+    links.clearAddress = [this] { web_->cmbAddress->setEditText(QString()); };
+    links.fillEditPlayList = [](const QStringList& names) {
+        if (Forms::isInfoLoaded())
+            Forms::Info().fillEditPlayList(names);
+    };
     links.CleanUpAge = [this] { return settings_.prefs.CleanUpAge; };
     links.cleanedUp = [this] {
         // Record 5 takes today's date when its row is there; the days stay 0
