@@ -68,7 +68,12 @@ TEST_F(UserCookies, ACookieStaysWithItsUserAcrossARestart)
 {
     visitAs("Ann", "/set");
     EXPECT_TRUE(QDir(web::UserProfile::folderFor("Ann")).exists());
-    EXPECT_EQ(visitAs("Ann", "/echo"), "visitor=ann-1") << "Ann's profile made again finds her cookie";
+    // The engine writes its cookies to disk on a thread of its own after the
+    // profile has gone: a profile made again at once may open before that.
+    QString cookie;
+    for (int visit = 0; visit < 10 && cookie.isEmpty(); ++visit)
+        cookie = visitAs("Ann", "/echo");
+    EXPECT_EQ(cookie, "visitor=ann-1") << "Ann's profile made again finds her cookie";
     EXPECT_EQ(visitAs("Bob", "/echo"), "") << "another user's pages never send it";
     EXPECT_EQ(visitAs("Ann", "/echo"), "visitor=ann-1");
 }

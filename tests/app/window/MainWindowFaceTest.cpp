@@ -303,7 +303,7 @@ TEST_F(MainWindowFace, TheMenusCarryEveryEntryUnderItsName)
     QStringList built = {"mnuAbout", "mnuAddToLibrary", "mnuCleanUp", "mnuExit", "mnuFullScreen", "mnuLogout", "mnuPreferences", "mnuHistory", "mnuMusicJustTracks", "mnuRepeat", "mnuShuffle",
                          // the library's
                          "mnuCueSong", "mnuRemoveCueList", "mnuSearchArtist", "mnuSearchTitle", "mnuSearchFilename",
-                         "mnuSearchBroad",
+                         "mnuSearchBroad", "mnuNewPlayList", "mnuRemoveSong", "mnuEditPlaylists",
                          // the player's
                          "mnuPlay", "mnuPause", "mnuStop", "mnuOpenMediaFile", "mnuMusicMute", "mnuIncreaseVolume",
                          "mnuDecreaseVolume", "mnuIncreaseSpeed", "mnuDecreaseSpeed", "mnuNormalSpeed",
