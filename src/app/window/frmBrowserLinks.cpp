@@ -103,8 +103,14 @@ library::LibraryWindow frmBrowser::libraryLinks()
         }
         settings_.prefs.CleanUpAge = 0;
     };
+    // A track chosen while a video window is about counts as one of its
+    // resizes; a docked picture stays docked.
+    links.theresize = [this] {
+        if (player_->video.videoMade())
+            player_->video.video().theresize();
+    };
     // The lists' keys reach the dispatcher before the lists (KeyForwarding),
-    // so KeyDown stays unset. theresize comes with the video window.
+    // so KeyDown stays unset.
     return links;
 }
 
