@@ -150,8 +150,9 @@ TEST_F(PageDialogs, ADialogIsAnsweredOnItsOwnTab)
             EXPECT_EQ(box.message->textFormat(), Qt::PlainText);
             EXPECT_EQ(box.cancel->isVisible(), c.cancelShown);
             EXPECT_EQ(box.input->isVisible(), c.inputShown);
-            if (c.inputShown)
+            if (c.inputShown) {
                 EXPECT_EQ(box.input->text(), "x");
+            }
             c.step(box);
         });
         web().page(tab)->runJavaScript(c.script);

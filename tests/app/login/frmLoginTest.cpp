@@ -446,8 +446,9 @@ TEST_F(LoginTest, TheStoreIsAskedOnlyForPasswordsTypedAndOnceWhenItRefuses)
         EXPECT_EQ(dialogs.shown.size(), c.told);
         test::logIn(Forms::Login(), "Ann", "pa");
         ASSERT_TRUE(test::loggedIn());
-        if (c.available) // read from the store when a page needs it
+        if (c.available) { // read from the store when a page needs it
             EXPECT_EQ(Forms::Login().sitePassword("FaceBookP"), c.sites.value("txtFacebookP"));
+        }
         Forms::unloadAll();
     }
 }
