@@ -1,9 +1,9 @@
 #include "player/TrackTitle.h"
 
+#include "core/DroppedFiles.h"
 #include "core/ErrorStyle.h"
 #include "core/Links.h"
 #include "core/Useful.h"
-#include "platform/FileNames.h"
 #include "player/PlayerControls.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWindow.h"
@@ -12,7 +12,6 @@
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 
 namespace corvane::player {
 
@@ -23,16 +22,6 @@ constexpr int kLeftStop = 100;   // the title sinks once its left edge is this c
 constexpr int kRightClear = 200; // ... and its right end this far inside the box
 constexpr int kEnter = 13;
 
-// The local files a drag carries, byte for byte as the file system names them.
-QStringList localFiles(const QMimeData& data)
-{
-    QStringList files;
-    for (const QUrl& url : data.urls())
-        if (url.isLocalFile())
-            files << platform::fileNameFromBytes(
-                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    return files;
-}
 
 } // namespace
 
@@ -142,7 +131,7 @@ bool TrackTitle::eventFilter(QObject*, QEvent* event)
     }
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
-        const QStringList files = localFiles(*drop.mimeData());
+        const QStringList files = core::droppedFiles(*drop.mimeData());
         drop.acceptProposedAction();
         core::atQtEdge([&] { picTrackTitle_OLEDragDrop(files); });
         return true;

@@ -1,5 +1,6 @@
 #include "web/Favourites.h"
 
+#include "core/DroppedFiles.h"
 #include "core/ErrorStyle.h"
 #include "core/Links.h"
 #include "data/DataError.h"
@@ -422,10 +423,7 @@ bool Favourites::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
-        QStringList paths;
-        for (const QUrl& url : drop.mimeData()->urls())
-            if (url.isLocalFile())
-                paths << url.toLocalFile();
+        const QStringList paths = core::droppedFiles(*drop.mimeData());
         core::skipOnError([&] { dropFiles(paths); });
         drop.acceptProposedAction();
         return true;
