@@ -1,7 +1,7 @@
 // The MP3 association that every rebuild of the library lists runs: the
 // check when nothing has changed, and a change (both files written, the
 // desktop's cache tool started).
-#include "platform/FileAssociation.h"
+#include "platform/desktop/FileAssociation.h"
 
 #include <QDir>
 #include <QFile>

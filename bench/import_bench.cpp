@@ -4,9 +4,9 @@
 // the program, for a path the library lacks and for one it holds.
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "library/SongWriter.h"
-#include "library/LibraryStore.h"
-#include "library/frmAddMedia.h"
+#include "library/import/SongWriter.h"
+#include "library/store/LibraryStore.h"
+#include "library/addmedia/frmAddMedia.h"
 #include "support/MediaTree.h"
 
 #include <QSqlQuery>

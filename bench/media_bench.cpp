@@ -3,9 +3,9 @@
 // and a seek take and where a seek lands, and how much processor two
 // devices playing at once cost.
 #include "BenchSupport.h"
-#include "platform/GstMciEngine.h"
-#include "platform/MciEngine.h"
-#include "platform/MciTokens.h"
+#include "platform/media/GstMciEngine.h"
+#include "platform/media/MciEngine.h"
+#include "platform/media/MciTokens.h"
 #include "player/Media.h"
 #include "support/AudioSamples.h"
 

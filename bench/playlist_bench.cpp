@@ -8,9 +8,9 @@
 //                               longest time between two showings
 //   BM_BackUpAll_100k           every playlist backed up into a folder
 #include "library/GeneratedLibrary.h"
-#include "library/LibraryStore.h"
-#include "library/PlayListBackUp.h"
-#include "library/PlayListImport.h"
+#include "library/store/LibraryStore.h"
+#include "library/playlistfiles/PlayListBackUp.h"
+#include "library/playlistfiles/PlayListImport.h"
 #include "support/FakeDialogs.h"
 
 #include <QCoreApplication>

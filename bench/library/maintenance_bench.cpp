@@ -13,9 +13,9 @@
 //                           the lists made again
 //   BM_ResetPlayCount_100k  every play count back to 0
 #include "library/GeneratedLibrary.h"
-#include "library/LibraryCleanUp.h"
-#include "library/LibraryStore.h"
-#include "library/ViewIndexes.h"
+#include "library/maintenance/LibraryCleanUp.h"
+#include "library/store/LibraryStore.h"
+#include "library/views/ViewIndexes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

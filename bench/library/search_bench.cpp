@@ -8,8 +8,8 @@
 //           hundred songs), 2 a text no song holds ("xyz")
 // Each search starts from another text, so none narrows the one before.
 #include "GeneratedLibrary.h"
-#include "library/LibraryPart.h"
-#include "library/ListModels.h"
+#include "library/page/LibraryPart.h"
+#include "library/views/ListModels.h"
 #include "support/MusicPageParts.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "app/startup/frmActivate.h"
 #include "app/window/frmBrowser.h"
 #include "data/Schema.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "app/startup/Forms.h"
 #include "app/startup/Startup.h"
 #include "app/window/frmBrowser.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 #include "support/HttpFixture.h"
 #include "support/TempProgramFolder.h"
 #include "web/WebPart.h"

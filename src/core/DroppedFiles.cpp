@@ -1,6 +1,6 @@
 #include "core/DroppedFiles.h"
 
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #include "core/Useful.h"
 
 #include "data/DataControl.h"
-#include "platform/FileNames.h"
-#include "platform/Random.h"
-#include "platform/ShortPaths.h"
+#include "platform/files/FileNames.h"
+#include "platform/system/Random.h"
+#include "platform/files/ShortPaths.h"
 
 #include <QFileInfo>
 #include <QStringList>

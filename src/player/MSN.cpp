@@ -1,7 +1,7 @@
 #include "player/MSN.h"
 
 #include "core/Links.h"
-#include "platform/NowPlaying.h"
+#include "platform/desktop/NowPlaying.h"
 #include "player/PlayerWindow.h"
 
 namespace corvane::MSN {

@@ -1,9 +1,9 @@
 #include "player/Media.h"
 
-#include "platform/FileNames.h"
-#include "platform/MciEngine.h"
-#include "platform/MciTokens.h"
-#include "platform/ShortPaths.h"
+#include "platform/files/FileNames.h"
+#include "platform/media/MciEngine.h"
+#include "platform/media/MciTokens.h"
+#include "platform/files/ShortPaths.h"
 
 #include <QFile>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "player/PlayerPart.h"
 
 #include "core/ErrorStyle.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "player/Media.h"
 #include "player/frmSpeakerTest.h"
 #include "player/frmVideo.h"

@@ -1,7 +1,7 @@
 #include "web/ClosedPages.h"
 
-#include "platform/FreedMemory.h"
-#include "platform/Processes.h"
+#include "platform/system/FreedMemory.h"
+#include "platform/system/Processes.h"
 
 namespace corvane::web {
 

@@ -4,7 +4,7 @@
 #include "core/ErrorStyle.h"
 #include "core/Links.h"
 #include "data/DataError.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "skin/Twips.h"
 #include "web/WebPart.h"
 #include "web/frmAdd.h"

@@ -4,7 +4,7 @@
 #include "core/Links.h"
 #include "data/DataControl.h"
 #include "data/DataError.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "web/AddressBar.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The music tab: selecting it, closing it (which stops playback) and
 // opening it again.
 #include "core/Links.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "web/Tabs.h"
 #include "web/WebPart.h"
 

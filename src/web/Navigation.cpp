@@ -2,7 +2,7 @@
 
 #include "core/Addresses.h"
 #include "core/ErrorStyle.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "web/AddressText.h"
 #include "web/WebPart.h"
 

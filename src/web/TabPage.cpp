@@ -1,6 +1,6 @@
 #include "web/TabPage.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <QWebEngineView>
 

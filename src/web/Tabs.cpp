@@ -2,7 +2,7 @@
 #include "web/Tabs.h"
 
 #include "core/ErrorStyle.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "skin/Twips.h"
 #include "web/AddressText.h"
 #include "web/UserProfile.h"

@@ -2,7 +2,7 @@
 
 #include "core/ErrorStyle.h"
 #include "data/DataError.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "skin/Frames.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinStyle.h"

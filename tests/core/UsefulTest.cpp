@@ -1,6 +1,6 @@
 #include "core/Useful.h"
 #include "data/DataControl.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>

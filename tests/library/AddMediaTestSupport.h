@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Schema.h"
-#include "library/SongWriter.h"
-#include "library/frmAddMedia.h"
+#include "library/import/SongWriter.h"
+#include "library/addmedia/frmAddMedia.h"
 #include "support/FakeDialogs.h"
 #include "support/MediaTree.h"
 #include "support/SongRows.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/ListModels.h"
+#include "library/views/ListModels.h"
 #include "support/MusicPageParts.h"
 #include "support/OtherProgram.h"
 #include "support/TempProgramFolder.h"

@@ -4,7 +4,7 @@
 // written through the library's store, and what the file holds read back
 // by a connection of its own (what another program would see).
 #include "data/Schema.h"
-#include "library/LibraryStore.h"
+#include "library/store/LibraryStore.h"
 
 #include <QDir>
 #include <QFile>

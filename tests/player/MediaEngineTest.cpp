@@ -1,10 +1,10 @@
 // The module against the real engine: every procedure's result on real
 // files, as the player will see them.
 #include "core/Useful.h"
-#include "platform/FileNames.h"
-#include "platform/GstMciEngine.h"
-#include "platform/MciEngine.h"
-#include "platform/ShortPaths.h"
+#include "platform/files/FileNames.h"
+#include "platform/media/GstMciEngine.h"
+#include "platform/media/MciEngine.h"
+#include "platform/files/ShortPaths.h"
 #include "player/Media.h"
 #include "support/MediaExpect.h"
 #include "support/TestMedia.h"

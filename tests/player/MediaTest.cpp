@@ -1,6 +1,6 @@
 // The texts the module sends and what it makes of the replies, against an
 // engine that records and answers from a script.
-#include "platform/MciTokens.h"
+#include "platform/media/MciTokens.h"
 #include "player/Media.h"
 #include "support/MediaExpect.h"
 #include "support/RecordingMciEngine.h"

@@ -3,7 +3,7 @@
 // The player's side is a seam that records what it was asked to play.
 #include "app/window/MenuTree.h"
 #include "app/window/PartMenus.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "player/CueList.h"
 #include "player/PlayerPart.h"
 

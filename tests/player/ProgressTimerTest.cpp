@@ -6,8 +6,8 @@
 // its end.
 #include "app/window/MenuTree.h"
 #include "app/window/PartMenus.h"
-#include "platform/GstMciEngine.h"
-#include "platform/Random.h"
+#include "platform/media/GstMciEngine.h"
+#include "platform/system/Random.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "player/SongTitle.h"

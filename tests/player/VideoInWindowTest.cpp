@@ -4,7 +4,7 @@
 #include "app/startup/Forms.h"
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
-#include "platform/GstMciEngine.h"
+#include "platform/media/GstMciEngine.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "player/frmSpeakerTest.h"

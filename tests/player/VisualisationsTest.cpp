@@ -4,7 +4,7 @@
 // each stays (never under a quarter of a second: photosensitive viewers).
 #include "support/PlayerFixture.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "player/frmVideo.h"
 #include "skin/SkinImage.h"
 #include "skin/Twips.h"

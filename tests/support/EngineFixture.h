@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GstMciEngine.h"
-#include "platform/MciTokens.h"
+#include "platform/media/GstMciEngine.h"
+#include "platform/media/MciTokens.h"
 #include "support/TestMedia.h"
 
 #include <QElapsedTimer>

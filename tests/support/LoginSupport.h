@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SecretStore.h"
+#include "platform/desktop/SecretStore.h"
 
 #include <QHash>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "app/window/MenuTree.h"
 #include "app/window/PartMenus.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 
 #include <QMainWindow>

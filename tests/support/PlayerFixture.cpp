@@ -1,7 +1,7 @@
 #include "support/PlayerFixture.h"
 
 #include "data/Walk.h"
-#include "platform/MciEngine.h"
+#include "platform/media/MciEngine.h"
 #include "player/Media.h"
 #include "skin/Twips.h"
 

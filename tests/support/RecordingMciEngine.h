@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MciEngine.h"
+#include "platform/media/MciEngine.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NowPlaying.h"
+#include "platform/desktop/NowPlaying.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ShortPaths.h"
+#include "platform/files/ShortPaths.h"
 
 #include <QHash>
 

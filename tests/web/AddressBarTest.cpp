@@ -3,7 +3,7 @@
 #include "LoggedInWindow.h"
 
 #include "app/window/MenuTree.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "support/HistoryRows.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/settings/SettingsStore.h"
 #include "data/DataControl.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "support/DesktopOpener.h"
 #include "support/HistoryRows.h"
 #include "web/frmAdd.h"

@@ -5,8 +5,8 @@
 #include "app/startup/Forms.h"
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
-#include "library/ListModels.h"
+#include "library/page/LibraryPart.h"
+#include "library/views/ListModels.h"
 #include "support/SettingsFixture.h"
 #include "web/WebPart.h"
 

@@ -3,8 +3,8 @@
 // window answers meanwhile.
 #include "LoggedInWindow.h"
 
-#include "platform/Clock.h"
-#include "platform/Processes.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Processes.h"
 #include "web/PageDialog.h"
 #include "web/TabPage.h"
 #include "web/UserProfile.h"

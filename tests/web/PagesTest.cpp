@@ -6,8 +6,8 @@
 
 #include "data/DataControl.h"
 #include "support/DesktopOpener.h"
-#include "platform/FreedMemory.h"
-#include "platform/Processes.h"
+#include "platform/system/FreedMemory.h"
+#include "platform/system/Processes.h"
 #include "web/UserProfile.h"
 
 #include <QDesktopServices>

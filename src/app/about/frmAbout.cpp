@@ -6,8 +6,8 @@
 #include "core/ErrorStyle.h"
 #include "core/KeyShift.h"
 #include "core/WindowPlacement.h"
-#include "platform/Dialogs.h"
-#include "platform/SystemInfo.h"
+#include "platform/desktop/Dialogs.h"
+#include "platform/desktop/SystemInfo.h"
 #include "skin/SkinGlyphs.h"
 #include "web/WebPart.h"
 

@@ -1,9 +1,9 @@
 #include "app/handover/HandOver.h"
-#include "library/Pacer.h"
+#include "library/import/Pacer.h"
 
 #include "core/Useful.h"
 
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/NotAdded.h"
-#include "platform/CommandSocket.h"
+#include "library/import/NotAdded.h"
+#include "platform/instance/CommandSocket.h"
 
 #include <QString>
 #include <QStringList>

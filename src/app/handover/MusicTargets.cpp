@@ -1,6 +1,6 @@
 #include "app/handover/MusicTargets.h"
 
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 
 namespace corvane::app {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/NotAdded.h"
-#include "library/SongWriter.h"
+#include "library/import/NotAdded.h"
+#include "library/import/SongWriter.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "app/login/SiteSecrets.h"
 
-#include "platform/SecretStore.h"
+#include "platform/desktop/SecretStore.h"
 
 namespace corvane::app {
 

@@ -13,7 +13,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Walk.h"
-#include "platform/CommandSocket.h"
+#include "platform/instance/CommandSocket.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "core/ErrorStyle.h"
 #include "data/Database.h"
 #include "data/Walk.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "web/UserProfile.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
 #include "data/Walk.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
 #include <QLineEdit>
 

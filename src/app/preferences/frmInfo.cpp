@@ -7,10 +7,10 @@
 #include "core/AppPaths.h"
 #include "core/WindowPlacement.h"
 #include "data/Schema.h"
-#include "library/LibraryMaintenance.h"
-#include "library/LibraryPart.h"
-#include "library/frmAddMedia.h"
-#include "platform/Dialogs.h"
+#include "library/page/LibraryMaintenance.h"
+#include "library/page/LibraryPart.h"
+#include "library/addmedia/frmAddMedia.h"
+#include "platform/desktop/Dialogs.h"
 #include "web/WebPart.h"
 
 #include <QCheckBox>

@@ -9,8 +9,8 @@
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
-#include "library/LibraryPart.h"
-#include "library/PlayListBackUp.h"
+#include "library/page/LibraryPart.h"
+#include "library/playlistfiles/PlayListBackUp.h"
 
 #include <QApplication>
 #include <QKeyEvent>

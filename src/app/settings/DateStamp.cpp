@@ -1,6 +1,6 @@
 #include "app/settings/DateStamp.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 namespace corvane::app {
 

@@ -10,7 +10,7 @@
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 

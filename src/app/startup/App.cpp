@@ -1,6 +1,6 @@
 #include "app/startup/App.h"
 
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 
 #include <QDir>
 #include <climits>

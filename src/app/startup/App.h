@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CommandSocket.h"
+#include "platform/instance/CommandSocket.h"
 
 #include <QByteArray>
 #include <QList>

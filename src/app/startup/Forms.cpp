@@ -6,7 +6,7 @@
 #include "app/preferences/frmInfo.h"
 #include "app/startup/frmActivate.h"
 #include "app/window/frmBrowser.h"
-#include "library/frmAddMedia.h"
+#include "library/addmedia/frmAddMedia.h"
 #include "web/UserProfile.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "app/startup/App.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 
 #include <QApplication>
 #include <QFile>

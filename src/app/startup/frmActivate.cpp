@@ -7,7 +7,7 @@
 #include "core/Useful.h"
 #include "core/WindowPlacement.h"
 #include "data/Schema.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/startup/Forms.h"
 #include "app/startup/Startup.h"
 #include "core/Addresses.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 
 #include <QApplication>
 

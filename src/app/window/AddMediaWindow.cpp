@@ -6,8 +6,8 @@
 #include "core/AppPaths.h"
 #include "core/ErrorStyle.h"
 #include "data/Schema.h"
-#include "library/LibraryPart.h"
-#include "library/frmAddMedia.h"
+#include "library/page/LibraryPart.h"
+#include "library/addmedia/frmAddMedia.h"
 
 #include <QCheckBox>
 

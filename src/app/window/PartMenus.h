@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/LibraryMenus.h"
+#include "library/page/LibraryMenus.h"
 #include "player/PlayerMenus.h"
 #include "web/WebMenus.h"
 

@@ -1,7 +1,7 @@
 #include "app/window/WindowPlayerAndLibrary.h"
 
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 
 #include <QLabel>

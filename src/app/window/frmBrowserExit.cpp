@@ -4,7 +4,7 @@
 #include "app/startup/frmActivate.h"
 #include "app/window/frmBrowser.h"
 #include "core/ErrorStyle.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "player/Media.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"

@@ -2,7 +2,7 @@
 // (MainLayout) and puts every control in its place.
 #include "app/window/MainRegions.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 

@@ -9,8 +9,8 @@
 #include "core/ErrorStyle.h"
 #include "core/Useful.h"
 #include "data/Schema.h"
-#include "library/LibraryPart.h"
-#include "platform/Dialogs.h"
+#include "library/page/LibraryPart.h"
+#include "platform/desktop/Dialogs.h"
 #include "player/PlayerPart.h"
 #include "web/WebPart.h"
 

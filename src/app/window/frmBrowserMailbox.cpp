@@ -4,8 +4,8 @@
 #include "app/keys/KeyDispatcher.h"
 #include "app/startup/App.h"
 #include "app/window/frmBrowser.h"
-#include "platform/CommandSocket.h"
-#include "platform/Mpris.h"
+#include "platform/instance/CommandSocket.h"
+#include "platform/desktop/Mpris.h"
 
 namespace corvane::app {
 

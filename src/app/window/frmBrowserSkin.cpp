@@ -3,7 +3,7 @@
 // address box.
 #include "app/window/MainRegions.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "skin/MouseHooks.h"
 #include "web/WebPart.h"

@@ -1,7 +1,7 @@
 // Command lines handed to the running window: what each form does, in
 // which order, and how many files one may carry.
 #include "app/handover/HandOver.h"
-#include "platform/FileNames.h"
+#include "platform/files/FileNames.h"
 #include "support/QtPrinters.h"
 #include "support/RawStart.h"
 #include "support/RecordingTargets.h"

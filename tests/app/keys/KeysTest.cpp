@@ -7,7 +7,7 @@
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"

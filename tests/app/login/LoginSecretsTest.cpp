@@ -5,7 +5,7 @@
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
 #include "app/window/frmBrowser.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"
 #include "support/TempProgramFolder.h"

@@ -4,7 +4,7 @@
 #include "app/preferences/frmInfo.h"
 #include "app/startup/Forms.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "support/OtherProgram.h"
 #include "support/QtPrinters.h"
 #include "support/SettingsFixture.h"

@@ -1,7 +1,7 @@
 #include "app/login/frmLogin.h"
 #include "app/startup/Forms.h"
 #include "app/startup/frmActivate.h"
-#include "platform/Dialogs.h"
+#include "platform/desktop/Dialogs.h"
 #include "support/FakeDialogs.h"
 #include "support/TempProgramFolder.h"
 

@@ -3,8 +3,8 @@
 // program for MP3 files by the load.
 #include "app/startup/Forms.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
-#include "platform/Mpris.h"
+#include "library/page/LibraryPart.h"
+#include "platform/desktop/Mpris.h"
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"

@@ -5,7 +5,7 @@
 #include "app/window/MainRegions.h"
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
-#include "library/LibraryPart.h"
+#include "library/page/LibraryPart.h"
 #include "player/PlayerPart.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"

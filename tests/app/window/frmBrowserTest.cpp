@@ -7,7 +7,7 @@
 #include "app/window/frmBrowser.h"
 #include "core/Addresses.h"
 #include "data/DataError.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 #include "skin/SkinImage.h"
 #include "support/FakeDialogs.h"
 #include "support/LoginSupport.h"

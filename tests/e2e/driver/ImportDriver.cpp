@@ -11,8 +11,8 @@
 #include "app/startup/Startup.h"
 #include "app/window/MenuTree.h"
 #include "app/window/frmBrowser.h"
-#include "library/frmAddMedia.h"
-#include "platform/InstanceLock.h"
+#include "library/addmedia/frmAddMedia.h"
+#include "platform/instance/InstanceLock.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "core/AppPaths.h"
 #include "data/DataControl.h"
 #include "data/Walk.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 #include "web/WebPart.h"
 
 #include <QAbstractButton>

@@ -11,7 +11,7 @@
 #include "app/startup/Startup.h"
 #include "app/window/ShellMenus.h"
 #include "app/window/frmBrowser.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "app/startup/Forms.h"
 #include "app/startup/Startup.h"
 #include "app/window/frmBrowser.h"
-#include "platform/InstanceLock.h"
+#include "platform/instance/InstanceLock.h"
 #include "support/HttpFixture.h"
 #include "web/WebPart.h"
 
